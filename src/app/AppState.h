@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+
+// The shared reading state and the settings held in memory. One instance lives in
+// the Context; every routine reads and writes it there. Integers are flags or small
+// indexes: 0 is false, any other value true, unless the comment says otherwise.
+struct AppState {
+    // Reading state.
+    int languageSetting = 0;     // language index 0..10 ("言語")
+    int readingLanguage = 0;     // language index in force for the reading in progress
+    int readStart = 0;           // 0-based offset in the text box where the chunk starts
+    int readLength = 0;          // characters in the current chunk
+    int charsPerRead = 2000;     // "文字数"
+    int readUnit = 0;            // 0 chunk, 1 character, 2 word, 3 sentence
+    int stopFlag = 0;
+    int helpMode = 0;            // 1 while the text box shows a guide section or the report
+    int convMode = 1;            // 3 = Japanese voice (katakana), other = Italian voice
+    int noNotationMarks = 0;     // 1 when the chunk holds none of "^", "x", "X"
+    int ignoreQuoteMark = 0;
+    int wordByWord = 0;
+    int balloonMode = 0;         // 0 balloon shows the source, 1 the converted text
+    int continuePos = 0;
+    int lastReadCaret = 0;
+    int askTopAtEnd = 0;
+    int lineSegmentEnd = 0;
+    int lineSegmentStart = 0;
+    int lineSegmentFromTop = 0;
+    int characterShown = 0;
+    QString sentLanguageId;      // language ID last applied to the engine, as text
+    QString requestedLanguageId; // language ID last requested with "id", as text
+    QString filePath;            // "" for pasted text
+    int blockCount = 0;
+    int blockIndex = 0;
+
+    // Settings held in memory (read at start-up, written when changed).
+    int characterVisibility = 0; // "PEEDY": 0 always shown, 1 only while reading
+    int startMessage = 0;        // "KAISI"
+    int endMessage = 1;          // "gxis"
+    int sendEsc = 0;             // "ESC"
+    int foreignSpeed = 0;        // "speed": index into speedTable
+    int foreignPitch = 0;        // "pit": index into pitchTable
+    int japaneseSpeed = 0;       // "speedj"
+    int japanesePitch = 0;       // "pitj"
+    int splitOnDashes = 0;       // "区切"
+    int listSpeechMode = 1;      // "mesflg": 0 none, 1 clipboard, 2 character
+    QString lastFolder;          // "zenkai"
+    QString dashRun = QStringLiteral("---------");
+    int wordLimitSelector = 2;   // chooses one of the foreign reader's word-count limits
+};

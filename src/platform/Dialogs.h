@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Modal dialogs. Each call blocks until the user answers.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // A message with one OK button.
+    virtual void message(const QString& text) = 0;
+    // A Yes/No question; true for Yes.
+    virtual bool question(const QString& text) = 0;
+    // An input box; the empty text when cancelled.
+    virtual QString input(const QString& prompt, const QString& defaultText) = 0;
+    // The open-file chooser; the empty text when cancelled.
+    virtual QString openFile(const QString& folder, const QStringList& filters) = 0;
+};

@@ -1,0 +1,122 @@
+#include "speech/Genie.h"
+
+#include "app/Context.h"
+#include "app/Tables.h"
+#include "app/Text.h"
+#include "platform/Character.h"
+#include "platform/Dialogs.h"
+#include "platform/EventPump.h"
+
+namespace {
+
+// Errors of the speech platform end the program; other failures are shown and the
+// caller goes on.
+bool handleResult(Context& ctx, const CharacterResult& result, const QString& command)
+{
+    if (result.ok())
+        return true;
+    if (result.kind == CharacterResult::PlatformError) {
+        if (ctx.dialogs)
+            ctx.dialogs->message(QStringLiteral("(") + command
+                                 + QStringLiteral(")操作タイミングエラーのため修了") + result.description);
+        if (ctx.events)
+            ctx.events->endProgram(1);
+        return false;
+    }
+    if (ctx.dialogs)
+        ctx.dialogs->message(QStringLiteral("Peedy error ") + command.toLower());
+    return false;
+}
+
+CharacterResult noCharacter()
+{
+    return CharacterResult::otherError(QStringLiteral("no character loaded"));
+}
+
+QString speedAndPitchTags(const AppState& s, int languageId)
+{
+    const bool japanese = languageId == tables::japaneseId;
+    const int speed = tables::speedTable.at(qBound(0, japanese ? s.japaneseSpeed : s.foreignSpeed, 8));
+    const int pitch = tables::pitchTable.at(qBound(0, japanese ? s.japanesePitch : s.foreignPitch, 7));
+    QString tags;
+    if (pitch != 0)
+        tags += QStringLiteral("\\Pit=%1\\ ").arg(pitch);
+    if (speed != 0)
+        tags += QStringLiteral("\\Spd=%1\\ ").arg(speed);
+    return tags;
+}
+
+void speak(Context& ctx, const QString& command, QString& text)
+{
+    AppState& s = ctx.state;
+    int id = 0;
+    if (!parseLanguageId(s.requestedLanguageId, id)) {
+        // Nothing has asked for a language yet (a key press right after start-up):
+        // the Japanese voice serves the Japanese user best.
+        s.requestedLanguageId = numText(tables::japaneseId);
+        id = tables::japaneseId;
+    }
+    text = speedAndPitchTags(s, id) + text;
+    if (s.sentLanguageId != s.requestedLanguageId) {
+        const CharacterResult r = ctx.character ? ctx.character->setLanguageId(id) : noCharacter();
+        if (!handleResult(ctx, r, command))
+            return;
+        ctx.writeTrace(QStringLiteral("*ID "), s.requestedLanguageId);
+        s.sentLanguageId = s.requestedLanguageId;
+    }
+    const CharacterResult r = ctx.character ? ctx.character->speak(text) : noCharacter();
+    if (handleResult(ctx, r, command))
+        ctx.writeTrace(QStringLiteral("*Speak "), text);
+}
+
+void simple(Context& ctx, const QString& command, const QString& traceTag, const QString& traceText,
+            CharacterResult (Character::*operation)())
+{
+    const CharacterResult r = ctx.character ? (ctx.character->*operation)() : noCharacter();
+    if (handleResult(ctx, r, command))
+        ctx.writeTrace(traceTag, traceText);
+}
+
+} // namespace
+
+bool parseLanguageId(const QString& text, int& id)
+{
+    const QString t = text.trimmed();
+    bool ok = false;
+    if (t.startsWith(QLatin1String("&H"), Qt::CaseInsensitive))
+        id = t.mid(2).toInt(&ok, 16);
+    else
+        id = t.toInt(&ok, 10);
+    return ok && !t.isEmpty();
+}
+
+void genieSUB(Context& ctx, const QString& command, QString& argument, const QString& callerTag)
+{
+    ctx.writeTrace(QStringLiteral("Genie Sub"), command + QLatin1Char('|') + argument + QLatin1Char('|') + callerTag);
+    const QString cmd = command.toLower();
+    if (cmd == QLatin1String("id")) {
+        ctx.state.requestedLanguageId = argument;
+    } else if (cmd == QLatin1String("speak")) {
+        speak(ctx, command, argument);
+    } else if (cmd == QLatin1String("play")) {
+        const CharacterResult r = ctx.character ? ctx.character->play(argument) : noCharacter();
+        if (handleResult(ctx, r, command))
+            ctx.writeTrace(QStringLiteral("*Play "), argument);
+    } else if (cmd == QLatin1String("stop")) {
+        simple(ctx, command, QStringLiteral("*Stop "), QString(), &Character::stop);
+    } else if (cmd == QLatin1String("show")) {
+        simple(ctx, command, QStringLiteral("*Show "), QString(), &Character::show);
+    } else if (cmd == QLatin1String("hide")) {
+        simple(ctx, command, QStringLiteral("*Hide "), QString(), &Character::hide);
+    } else {
+        ctx.writeTrace(QStringLiteral("*err "), cmd + QStringLiteral(" genieSUB"));
+        if (ctx.dialogs)
+            ctx.dialogs->message(QStringLiteral("err=") + cmd + QStringLiteral(" c$"));
+    }
+}
+
+void genieSUB(Context& ctx, const QString& command, const QString& argument, const QString& callerTag)
+{
+    QString copy = argument;
+    genieSUB(ctx, command, copy, callerTag);
+}
