@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+// How fast and how high a voice speaks; 0 means the engine's default.
+struct Prosody {
+    int wordsPerMinute = 0; // 60..230 from the speed tag
+    int pitchHz = 0;        // 100..250 from the pitch tag
+};
+
+// Turns the spoken text of one utterance into sound for one Windows language ID:
+// 1040 Italian, 1033 English, 1031 German, 1036 French, 3082 Spanish,
+// 1046 Portuguese (Brazil), 1043 Dutch, 1041 Japanese. The text has no speech
+// tags left; the engine prepares it for its voice (kanji readings, stress marks).
+//
+// Threading: called on the speech character's own thread only, one call at a time.
+class SpeechEngine {
+public:
+    // Receives 16-bit mono samples at sampleRate(); returning false aborts the
+    // synthesis within a fraction of a millisecond.
+    using SampleSink = std::function<bool(const int16_t* samples, int count)>;
+
+    virtual ~SpeechEngine() = default;
+
+    virtual bool hasLanguage(int languageId) const = 0;
+    virtual int sampleRate() const = 0;
+
+    // Synthesises the text; returns false when the language has no voice or the
+    // engine failed, true when it finished or was aborted by the sink.
+    virtual bool synthesize(int languageId, const QString& text, const Prosody& prosody,
+                            const SampleSink& sink) = 0;
+
+    // The IPA phonemes the voice will say for the text, after the text has been
+    // prepared for the voice.
+    virtual QString phonemes(int languageId, const QString& text) = 0;
+};
