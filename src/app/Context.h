@@ -8,6 +8,7 @@ class Clipboard;
 class Dialogs;
 class EventPump;
 class KeySender;
+class MainView;
 class SettingsFile;
 class TextBox;
 
@@ -25,6 +26,7 @@ struct Context {
     Dialogs* dialogs = nullptr;
     SettingsFile* settings = nullptr;
     EventPump* events = nullptr;
+    MainView* view = nullptr;
 
     void writeTrace(const QString& tag, const QString& text) { trace.writeTrace(tag, text); }
 };

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// The main window as the program logic sees it: caption, the four status boxes,
+// the size of the window and text box in twips, and the hidden test menu.
+// Called on the user-interface thread only.
+class MainView {
+public:
+    virtual ~MainView() = default;
+
+    virtual void setCaption(const QString& caption) = 0;
+    // The status boxes: 文字数 (textV), 開始位置 (skptV), 読み上げ文字数 (readszV), 設定値 (mojisuV).
+    virtual void setStatus(const QString& textV, const QString& skptV, const QString& readszV,
+                           const QString& mojisuV) = 0;
+
+    // Sizes in twips (15 twips = 1 pixel at 96 dpi).
+    virtual int windowWidth() const = 0;
+    virtual int windowHeight() const = 0;
+    virtual void setWindowSize(int width, int height) = 0;
+    virtual void setTextBoxSize(int width, int height) = 0;
+
+    virtual void setTestMenuVisible(bool visible) = 0;
+};
