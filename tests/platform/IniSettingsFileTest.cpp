@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -170,4 +171,25 @@ TEST(IniSettingsFileLocation, FollowsTheXdgConfigFolder)
     EXPECT_EQ(IniSettingsFile::defaultPath(), QDir::homePath() + QStringLiteral("/.config/liravo/liravo.ini"));
     if (!saved.isNull())
         qputenv("XDG_CONFIG_HOME", saved);
+}
+
+TEST_F(IniSettingsFileTest, LinkedFileIsWrittenThroughWithItsPermissions)
+{
+    // Settings kept with the user's other dotfiles: the link stays a link.
+    const QString real = dir.filePath(QStringLiteral("dotfiles.ini"));
+    {
+        QFile f(real);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[LIRAVO]\nspeed= 1\n");
+    }
+    QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner);
+    QDir().mkpath(dir.filePath(QStringLiteral("liravo")));
+    ASSERT_TRUE(QFile::link(real, path));
+    EXPECT_TRUE(IniSettingsFile(path).write(QStringLiteral("speed"), QStringLiteral(" 3")));
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(fileBytes(), QByteArray("[LIRAVO]\nspeed= 3\n"));
+    const QFile::Permissions everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                        | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                        | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_EQ(QFile::permissions(real) & everyone, QFile::ReadOwner | QFile::WriteOwner);
 }
