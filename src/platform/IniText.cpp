@@ -179,6 +179,8 @@ bool IniText::setValue(const QString& section, const QString& key, const QString
         // section stays where it was.
         while (end > start && trimmedBlanks(lines_.at(end - 1)).isEmpty())
             --end;
+        if (end == lines_.size())
+            finalLineEnd_ = true; // the new last line ends like every other
         lines_.insert(end, line);
     }
     usable_ = true;

@@ -79,11 +79,21 @@ TEST_F(IniSettingsFileTest, MissingEmptyGarbledOrBinaryFilesGiveTheDefault)
         QByteArray("[LIRAVO]\n\xFF\xFE\xFD\xFCspeed=3\n"), // neither UTF-8 nor Shift-JIS
     };
     EXPECT_EQ(IniSettingsFile(path).read(QStringLiteral("speed"), QStringLiteral("0")), QStringLiteral("0"));
+    EXPECT_FALSE(QFile::exists(path)); // reading never creates the file
     for (const QByteArray& bytes : files) {
         putFile(bytes);
         EXPECT_EQ(IniSettingsFile(path).read(QStringLiteral("speed"), QStringLiteral("0")), QStringLiteral("0"))
             << bytes.toHex().toStdString();
     }
+}
+
+TEST_F(IniSettingsFileTest, GarbledTextLinesAreKeptWhenAKeyIsAdded)
+{
+    putFile(QByteArray("[LIRAVO\nspeed=3\n=x\n[LIRAVO]\nKAISI= 1"));
+    IniSettingsFile ini(path);
+    EXPECT_EQ(ini.read(QStringLiteral("speed"), QStringLiteral("0")), QStringLiteral("0"));
+    EXPECT_TRUE(ini.write(QStringLiteral("speed"), QStringLiteral(" 2")));
+    EXPECT_EQ(fileBytes(), QByteArray("[LIRAVO\nspeed=3\n=x\n[LIRAVO]\nKAISI= 1\nspeed= 2\n"));
 }
 
 TEST_F(IniSettingsFileTest, FileThatIsNotTextIsKeptBesideTheNewOne)
