@@ -1,9 +1,11 @@
 #include "fakes/Unwritable.h"
 #include "platform/IniSettingsFile.h"
+#include "platform/IniText.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -202,4 +204,23 @@ TEST_F(IniSettingsFileTest, LinkedFileIsWrittenThroughWithItsPermissions)
                                         | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
                                         | QFile::WriteOther | QFile::ExeOther;
     EXPECT_EQ(QFile::permissions(real) & everyone, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+TEST(IniText, ArbitraryBytesNeverBreakReadingOrWriting)
+{
+    QRandomGenerator random(31);
+    const QByteArray alphabet("[]=;\"\r\n \tLIRAVOspeed\xE8\xA8\x80\x8C\xBE\x00\x01\xFF", 33);
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray bytes;
+        const int size = random.bounded(64);
+        for (int i = 0; i < size; ++i)
+            bytes += alphabet.at(random.bounded(int(alphabet.size())));
+        IniText ini = IniText::fromBytes(bytes);
+        ini.value(QStringLiteral("LIRAVO"), QStringLiteral("speed"));
+        ASSERT_TRUE(ini.setValue(QStringLiteral("LIRAVO"), QStringLiteral("speed"), QStringLiteral(" 7")));
+        // Whatever was there, the value just stored is the one read back.
+        EXPECT_EQ(IniText::fromBytes(ini.toBytes()).value(QStringLiteral("LIRAVO"), QStringLiteral("speed")),
+                  QStringLiteral("7"))
+            << bytes.toHex().toStdString();
+    }
 }
