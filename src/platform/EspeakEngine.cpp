@@ -3,8 +3,6 @@
 #include "platform/EspeakProsody.h"
 #include "platform/ItalianStressText.h"
 
-#include <QDir>
-#include <QFile>
 #include <espeak-ng/espeak_ng.h>
 
 #include <array>
@@ -35,7 +33,7 @@ constexpr int italianId = 1040;
 constexpr int japaneseId = 1041;
 
 // Raises the pitch span of a voice so that the pitch table reaches 100-250 Hz.
-constexpr const char* pitchSpanLine = "\npitch 118 165\n";
+constexpr const char* pitchSpanLine = "pitch 118 165";
 
 const char* languageFor(int languageId)
 {
@@ -76,6 +74,7 @@ QString statusText(espeak_ng_STATUS status)
 } // namespace
 
 EspeakEngine::EspeakEngine()
+    : voiceFiles_(pitchSpanLine)
 {
     espeak_ng_InitializePath(nullptr);
     espeak_ng_ERROR_CONTEXT context = nullptr;
@@ -115,37 +114,13 @@ QList<EspeakEngine::Run> EspeakEngine::preparedRuns(int languageId, const QStrin
     return runs;
 }
 
-// The voice file is the language's own espeak-ng voice file with a wider pitch span. When
-// it cannot be written the stock voice speaks, with its narrower pitch span.
-QByteArray EspeakEngine::voiceFileFor(const char* language)
-{
-    auto found = voiceFiles_.constFind(language);
-    if (found != voiceFiles_.constEnd())
-        return *found;
-    QByteArray path;
-    espeak_VOICE wanted{};
-    wanted.languages = language;
-    const espeak_VOICE** voices = espeak_ListVoices(&wanted);
-    const char* dataPath = nullptr;
-    espeak_Info(&dataPath);
-    if (voices && voices[0] && dataPath && voiceDir_.isValid()) {
-        QFile stock(QDir(QString::fromLocal8Bit(dataPath)).filePath(QStringLiteral("lang/") + QString::fromLatin1(voices[0]->identifier)));
-        // espeak-ng looks voice files up by their lower-cased name.
-        QFile own(voiceDir_.filePath(QStringLiteral("liravo-") + QString::fromLatin1(language).toLower()));
-        if (stock.open(QIODevice::ReadOnly) && own.open(QIODevice::WriteOnly)
-            && own.write(stock.readAll() + pitchSpanLine) > 0) {
-            path = QFile::encodeName(own.fileName());
-        }
-    }
-    voiceFiles_.insert(language, path);
-    return path;
-}
-
 bool EspeakEngine::selectVoice(const char* language)
 {
     if (currentLanguage_ == language)
         return true;
-    const QByteArray file = voiceFileFor(language);
+    // When no voice file of our own can be written the stock voice speaks, with its
+    // narrower pitch span.
+    const QByteArray file = voiceFiles_.fileFor(language);
     espeak_ng_STATUS status = ENS_VOICE_NOT_FOUND;
     if (!file.isEmpty())
         status = espeak_ng_SetVoiceByFile(file.constData());

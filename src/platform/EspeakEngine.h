@@ -1,11 +1,10 @@
 #pragma once
 
+#include "platform/EspeakVoiceFiles.h"
 #include "platform/JapaneseVoiceText.h"
 #include "platform/SpeechEngine.h"
 
 #include <QByteArray>
-#include <QHash>
-#include <QTemporaryDir>
 
 struct EspeakSettings;
 
@@ -48,14 +47,12 @@ private:
 
     QList<Run> preparedRuns(int languageId, const QString& text);
     bool selectVoice(const char* language);
-    QByteArray voiceFileFor(const char* language);
     QString runPhonemes(const Run& run);
     bool speakRun(const Run& run, const EspeakSettings& settings, bool last, const SampleSink& sink, bool& aborted);
 
     QString error_;
     int sampleRate_ = 0;
-    QTemporaryDir voiceDir_;
-    QHash<QByteArray, QByteArray> voiceFiles_; // language -> voice file, or empty for the stock voice
+    EspeakVoiceFiles voiceFiles_;
     QByteArray currentLanguage_;
     JapaneseVoiceText japanese_;
 };
