@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr const char* japaneseVoice = "ja";
+
 struct VoiceRow {
     int languageId;
     const char* language; // espeak-ng language name
@@ -23,7 +25,7 @@ constexpr std::array<VoiceRow, 8> voiceTable = {{
     {3082, "es"},
     {1046, "pt-br"},
     {1043, "nl"},
-    {1041, "ja"},
+    {1041, japaneseVoice},
 }};
 
 // Latin words inside Japanese text are said by this voice.
@@ -136,7 +138,8 @@ bool EspeakEngine::speakRun(const Run& run, const EspeakSettings& settings, bool
     if (!selectVoice(run.language))
         return false;
     espeak_ng_SetParameter(espeakRATE, settings.rate, 0);
-    espeak_ng_SetParameter(espeakWORDGAP, settings.wordGap, 0);
+    const bool kana = run.language == QByteArrayView(japaneseVoice);
+    espeak_ng_SetParameter(espeakWORDGAP, kana ? settings.kanaWordGap : settings.wordGap, 0);
     espeak_ng_SetParameter(espeakPITCH, settings.pitch, 0);
     espeak_ng_SetParameter(espeakRANGE, settings.range, 0);
     const QByteArray utf8 = run.text.toUtf8();

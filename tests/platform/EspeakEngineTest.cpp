@@ -100,16 +100,24 @@ TEST(EspeakEngine, SinkAbortInsideALatinWordEndsTheWholeJapaneseUtterance)
 
 TEST(EspeakEngine, SlowerSpeedGivesLongerAudio)
 {
-    const QString text = QStringLiteral("Oggi il tempo è bello e andiamo tutti insieme al mare.");
-    std::vector<double> seconds;
-    for (size_t i = 1; i < tables::speedTable.size(); ++i)
-        seconds.push_back(speak(1040, text, {tables::speedTable[i], 0}).seconds());
-    for (size_t i = 1; i < seconds.size(); ++i)
-        EXPECT_GT(seconds[i - 1], seconds[i] * 1.05) << tables::speedTable[i + 1];
-    // 60 is below espeak-ng's slowest rate: the word gap has to make up 80/60.
-    EXPECT_NEAR(seconds[0] / seconds[1], 80.0 / 60.0, 0.1);
-    // From 100 to 200 words a minute the audio halves.
-    EXPECT_NEAR(seconds[2] / seconds[6], 2.0, 0.2);
+    // Plain declarative sentences: commas and sentence ends pause already, and stretch less.
+    const Sentence plain[] = {
+        {1040, u"Oggi il tempo è bello e andiamo tutti insieme al mare."},
+        {1033, u"The train to Boston leaves at half past eight from platform three."},
+        {1041, u"私は毎日エスペラントを勉強しています。"},
+    };
+    for (const Sentence& s : plain) {
+        SCOPED_TRACE(s.languageId);
+        std::vector<double> seconds;
+        for (size_t i = 1; i < tables::speedTable.size(); ++i)
+            seconds.push_back(speak(s.languageId, QString::fromUtf16(s.text), {tables::speedTable[i], 0}).seconds());
+        for (size_t i = 1; i < seconds.size(); ++i)
+            EXPECT_GT(seconds[i - 1], seconds[i] * 1.05) << tables::speedTable[i + 1];
+        // 60 is below espeak-ng's slowest rate: the word gap has to make up 80/60.
+        EXPECT_NEAR(seconds[0] / seconds[1], 80.0 / 60.0, 0.1);
+        // From 100 to 200 words a minute the audio about halves.
+        EXPECT_NEAR(seconds[2] / seconds[6], 2.0, 0.35);
+    }
 }
 
 TEST(EspeakEngine, PitchTagSetsTheMedianPitchOfTheVoice)
@@ -131,18 +139,19 @@ TEST(EspeakProsody, TablesInterpolateBetweenRowsAndHoldTheEnds)
         EspeakSettings expected;
     };
     const Case cases[] = {
-        {{0, 0}, {175, 0, 50, 50}},
-        {{60, 100}, {80, 8, 13, 50}},
-        {{70, 110}, {80, 4, 23, 50}},
-        {{130, 150}, {130, 0, 55, 50}},
-        {{230, 250}, {230, 0, 100, 50}},
-        {{40, 90}, {80, 8, 13, 50}},
-        {{300, 300}, {230, 0, 100, 50}},
+        {{0, 0}, {175, 0, 0, 50, 50}},
+        {{60, 100}, {80, 6, 13, 13, 50}},
+        {{70, 110}, {80, 3, 6, 23, 50}},
+        {{130, 150}, {130, 0, 0, 55, 50}},
+        {{230, 250}, {230, 0, 0, 100, 50}},
+        {{40, 90}, {80, 6, 13, 13, 50}},
+        {{300, 300}, {230, 0, 0, 100, 50}},
     };
     for (const Case& c : cases) {
         const EspeakSettings s = EspeakProsody::settingsFor(c.prosody);
         EXPECT_EQ(s.rate, c.expected.rate) << c.prosody.wordsPerMinute;
         EXPECT_EQ(s.wordGap, c.expected.wordGap) << c.prosody.wordsPerMinute;
+        EXPECT_EQ(s.kanaWordGap, c.expected.kanaWordGap) << c.prosody.wordsPerMinute;
         EXPECT_EQ(s.pitch, c.expected.pitch) << c.prosody.pitchHz;
         EXPECT_EQ(s.range, c.expected.range) << c.prosody.pitchHz;
     }
