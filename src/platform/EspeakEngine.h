@@ -16,7 +16,7 @@ struct EspeakSettings;
 // here: synthesize() returns when the text is spoken to the sink or the sink aborted it.
 //
 // Each voice is the language's own espeak-ng voice with its pitch span raised to
-// 118-165 Hz ("pitch 118 165" in a voice file written at start), because the stock voices
+// 118-165 Hz ("pitch 118 165" in a voice file written at first use, EspeakVoiceFiles), because the stock voices
 // reach only about 65-170 Hz while the pitch tag asks for 100-250 Hz.
 class EspeakEngine final : public SpeechEngine {
 public:
