@@ -1,0 +1,250 @@
+#include "app/qt/LiravoWindow.h"
+
+#include "app/Context.h"
+#include "app/qt/FormLayout.h"
+#include "app/qt/JapaneseFonts.h"
+#include "platform/Dialogs.h"
+#include "platform/qt/LimitedPlainTextEdit.h"
+#include "platform/qt/QtTextBox.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+using formLayout::Kind;
+
+int pixels(int twips)
+{
+    return qRound(double(twips) / formLayout::twipsPerPixel);
+}
+
+QRect pixelRect(const formLayout::Control& c)
+{
+    return {pixels(c.left), pixels(c.top), pixels(c.width), pixels(c.height)};
+}
+
+QString caption(const char16_t* text)
+{
+    return QString::fromUtf16(text);
+}
+
+// What a screen reader says: the caption as shown, without the mnemonic marker.
+QString spokenCaption(const char16_t* text)
+{
+    return caption(text).remove(QLatin1Char('&'));
+}
+
+QLineEdit* statusBox(QWidget* parent)
+{
+    auto* box = new QLineEdit(parent);
+    box->setReadOnly(true);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    box->setPalette(palette);
+    return box;
+}
+
+} // namespace
+
+LiravoWindow::LiravoWindow(Context& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx)
+{
+    japaneseFonts::substitute();
+    setObjectName(QStringLiteral("liravoF"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(japaneseFonts::font(japaneseFonts::gothic, 8.25));
+    setCaption(QStringLiteral("LIRAVO "));
+    buildMenus();
+    buildControls();
+    connectHandlers();
+    resize(pixels(9600), pixels(6300));
+    ctx_.view = this;
+    ctx_.textBox = textBox_;
+}
+
+void LiravoWindow::buildControls()
+{
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    const QFont controlFont = japaneseFonts::font(japaneseFonts::gothic, 9);
+    QWidget* previous = nullptr;
+    for (const formLayout::Control& c : formLayout::controls) {
+        QWidget* parent = c.frame ? control(QString::fromLatin1(c.frame)) : client;
+        QWidget* w = nullptr;
+        switch (c.kind) {
+        case Kind::Button: w = new QPushButton(caption(c.caption), parent); break;
+        case Kind::Frame: w = new QGroupBox(caption(c.caption), parent); break;
+        case Kind::Option: w = new QRadioButton(caption(c.caption), parent); break;
+        case Kind::Check: w = new QCheckBox(caption(c.caption), parent); break;
+        case Kind::Label: w = new QLabel(caption(c.caption), parent); break;
+        case Kind::StatusBox: w = statusBox(parent); break;
+        case Kind::TextBox:
+            text1_ = new LimitedPlainTextEdit(formLayout::textMaxLength, parent);
+            text1_->setFont(japaneseFonts::font(japaneseFonts::mincho, 11.25));
+            text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            // Tab leaves the text box, as in the other controls, so the keyboard reaches every control.
+            text1_->setTabChangesFocus(true);
+            text1_->setAccessibleName(QStringLiteral(u"読み上げるテキスト"));
+            textBox_ = new QtTextBox(text1_);
+            w = text1_;
+            break;
+        }
+        w->setObjectName(QString::fromLatin1(c.name));
+        if (c.kind != Kind::TextBox)
+            w->setFont(controlFont);
+        if (c.kind != Kind::StatusBox && c.kind != Kind::TextBox)
+            w->setAccessibleName(spokenCaption(c.caption));
+        w->setGeometry(pixelRect(c));
+        if (c.kind != Kind::Label && c.kind != Kind::Frame) {
+            if (previous)
+                setTabOrder(previous, w);
+            previous = w;
+        }
+    }
+    // Each status box is named by its label, which also carries the box's description.
+    for (const formLayout::Control& c : formLayout::controls) {
+        if (c.kind != Kind::Label || !c.buddy)
+            continue;
+        auto* label = static_cast<QLabel*>(control(QString::fromLatin1(c.name)));
+        QWidget* box = control(QString::fromLatin1(c.buddy));
+        label->setBuddy(box);
+        box->setAccessibleName(label->text());
+    }
+    static_cast<QRadioButton*>(control(QStringLiteral("OPTF1(0)")))->setChecked(true);
+    // The commands of these controls come with the reading commands; until then they
+    // show their state but cannot be used.
+    for (const formLayout::Control& c : formLayout::controls)
+        if (c.kind == Kind::Button || c.kind == Kind::Option || c.kind == Kind::Check)
+            control(QString::fromLatin1(c.name))->setEnabled(false);
+}
+
+void LiravoWindow::buildMenus()
+{
+    menuBar()->setFont(japaneseFonts::font(japaneseFonts::gothic, 9));
+    QHash<QString, QMenu*> menus;
+    for (const formLayout::MenuEntry& m : formLayout::menus) {
+        const QString name = QString::fromLatin1(m.name);
+        QMenu* parent = m.parent ? menus.value(QString::fromLatin1(m.parent)) : nullptr;
+        QAction* action = nullptr;
+        if (m.submenu) {
+            QMenu* menu = parent ? parent->addMenu(caption(m.caption)) : menuBar()->addMenu(caption(m.caption));
+            menu->setObjectName(name);
+            menus.insert(name, menu);
+            action = menu->menuAction();
+        } else {
+            action = parent->addAction(caption(m.caption));
+            // Entries get their commands from the parts of the program that own them.
+            action->setEnabled(false);
+        }
+        action->setObjectName(name);
+        if (m.shortcut)
+            action->setShortcut(QKeySequence(QString::fromLatin1(m.shortcut)));
+        action->setVisible(m.visible);
+        actions_.insert(name, action);
+    }
+}
+
+void LiravoWindow::connectHandlers()
+{
+    connect(text1_, &QPlainTextEdit::textChanged, this, &LiravoWindow::Text1_Change);
+    QAction* fimigi = action(QStringLiteral("fimigi(0)"));
+    fimigi->setEnabled(true);
+    connect(fimigi, &QAction::triggered, this, [this] { fimigi_Click(0); });
+}
+
+QWidget* LiravoWindow::control(const QString& name) const
+{
+    return findChild<QWidget*>(name);
+}
+
+TextBox& LiravoWindow::textBox()
+{
+    return *textBox_;
+}
+
+void LiravoWindow::setCaption(const QString& caption)
+{
+    setWindowTitle(caption);
+}
+
+void LiravoWindow::setStatus(const QString& textV, const QString& skptV, const QString& readszV,
+                             const QString& mojisuV)
+{
+    static_cast<QLineEdit*>(control(QStringLiteral("textV")))->setText(textV);
+    static_cast<QLineEdit*>(control(QStringLiteral("skptV")))->setText(skptV);
+    static_cast<QLineEdit*>(control(QStringLiteral("readszV")))->setText(readszV);
+    static_cast<QLineEdit*>(control(QStringLiteral("mojisuV")))->setText(mojisuV);
+}
+
+// The window's size counts the menu bar with the client area; the frame around it
+// belongs to the window manager.
+int LiravoWindow::windowWidth() const
+{
+    return width() * formLayout::twipsPerPixel;
+}
+
+int LiravoWindow::windowHeight() const
+{
+    return height() * formLayout::twipsPerPixel;
+}
+
+void LiravoWindow::setWindowSize(int width, int height)
+{
+    resize(pixels(width), pixels(height));
+}
+
+void LiravoWindow::setTextBoxSize(int width, int height)
+{
+    text1_->resize(pixels(width), pixels(height));
+}
+
+void LiravoWindow::setTestMenuVisible(bool visible)
+{
+    action(QStringLiteral("testMB"))->setVisible(visible);
+}
+
+void LiravoWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+void LiravoWindow::closeEvent(QCloseEvent* event)
+{
+    if (!ending_)
+        Form_QueryUnload();
+    event->accept();
+}
+
+void LiravoWindow::Form_Resize()
+{
+}
+
+// The close box says goodbye, then the program ends.
+void LiravoWindow::Form_QueryUnload()
+{
+    ending_ = true;
+    ctx_.dialogs->message(QStringLiteral(u"終了します"));
+    QCoreApplication::exit(0);
+}
+
+void LiravoWindow::Text1_Change()
+{
+}
+
+// "終了(&X)" ends at once, without a message.
+void LiravoWindow::fimigi_Click(int)
+{
+    ending_ = true;
+    QCoreApplication::exit(0);
+}

@@ -1,0 +1,16 @@
+#include "platform/qt/QtEventPump.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
+
+void QtEventPump::processEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+void QtEventPump::endProgram(int exitCode)
+{
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
+}
