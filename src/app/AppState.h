@@ -32,6 +32,10 @@ struct AppState {
     QString filePath;            // "" for pasted text
     int blockCount = 0;
     int blockIndex = 0;
+    // The text box's size in twips as last set; a window made too small to fit it
+    // leaves that side as it was.
+    int textBoxWidth = 0;
+    int textBoxHeight = 0;
 
     // Settings held in memory (read at start-up, written when changed).
     int characterVisibility = 0; // "PEEDY": 0 always shown, 1 only while reading

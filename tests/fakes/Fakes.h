@@ -9,7 +9,9 @@
 #include "platform/Dialogs.h"
 #include "platform/EventPump.h"
 #include "platform/KeySender.h"
+#include "platform/MainView.h"
 #include "platform/SettingsFile.h"
+#include "platform/TextBox.h"
 
 #include <QMap>
 #include <QSet>
@@ -135,6 +137,71 @@ public:
     }
 };
 
+// Keeps what the program shows: the caption, the four status boxes, the sizes set
+// in twips and whether the test menu is visible.
+class FakeMainView : public MainView {
+public:
+    QString caption = QStringLiteral("LIRAVO ");
+    QStringList status; // textV, skptV, readszV, mojisuV; empty until first written
+    int width = 0;
+    int height = 0;
+    int textBoxWidth = 0;
+    int textBoxHeight = 0;
+    int textBoxResizes = 0;
+    bool testMenuVisible = true;
+
+    void setCaption(const QString& text) override { caption = text; }
+    void setStatus(const QString& textV, const QString& skptV, const QString& readszV,
+                   const QString& mojisuV) override
+    {
+        status = QStringList{textV, skptV, readszV, mojisuV};
+    }
+    int windowWidth() const override { return width; }
+    int windowHeight() const override { return height; }
+    void setWindowSize(int w, int h) override
+    {
+        width = w;
+        height = h;
+    }
+    void setTextBoxSize(int w, int h) override
+    {
+        textBoxWidth = w;
+        textBoxHeight = h;
+        ++textBoxResizes;
+    }
+    void setTestMenuVisible(bool visible) override { testMenuVisible = visible; }
+};
+
+// A plain text box: the text, a selection and a focus counter. Line breaks are
+// whatever the test puts in (CR LF, as the program counts them).
+class FakeTextBox : public TextBox {
+public:
+    QString content;
+    int start = 0;
+    int selected = 0;
+    int focusCount = 0;
+    KeyDownHook hook;
+
+    QString text() const override { return content; }
+    void setText(const QString& t) override
+    {
+        content = t;
+        start = 0;
+        selected = 0;
+    }
+    int length() const override { return int(content.size()); }
+    int selStart() const override { return start; }
+    int selLength() const override { return selected; }
+    QString selectedText() const override { return content.mid(start, selected); }
+    void setSelection(int s, int n) override
+    {
+        start = qBound(0, s, length());
+        selected = qBound(0, n, length() - start);
+    }
+    void setFocus() override { ++focusCount; }
+    void setKeyDownHook(KeyDownHook h) override { hook = std::move(h); }
+};
+
 // A context wired to fresh fakes; the character is loaded.
 struct FakeWorld {
     RecordingCharacter character;
@@ -143,6 +210,8 @@ struct FakeWorld {
     FakeKeySender keys;
     FakeSettingsFile settings;
     FakeClipboard clipboard;
+    FakeMainView view;
+    FakeTextBox textBox;
     Context ctx;
 
     FakeWorld()
@@ -154,5 +223,7 @@ struct FakeWorld {
         ctx.keys = &keys;
         ctx.settings = &settings;
         ctx.clipboard = &clipboard;
+        ctx.view = &view;
+        ctx.textBox = &textBox;
     }
 };

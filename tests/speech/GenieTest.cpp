@@ -71,3 +71,48 @@ TEST(Genie, OtherFailuresAreShownAndReadingGoesOn)
     EXPECT_EQ(w.dialogs.messages, QStringList{QStringLiteral("Peedy error show")});
     EXPECT_EQ(w.events.exitCode, -1);
 }
+
+TEST(Genie, ZeroSpeedAndPitchPassTheTextUnchangedAndEmptyTextStillGetsTags)
+{
+    FakeWorld w;
+    genieSUB(w.ctx, QStringLiteral("ID"), QStringLiteral(" 1033"), QStringLiteral("t"));
+    QString text = QStringLiteral("hello \\Map=\"a\"=\"b\"\\");
+    genieSUB(w.ctx, QStringLiteral("speak"), text, QStringLiteral("t"));
+    EXPECT_EQ(text, QStringLiteral("hello \\Map=\"a\"=\"b\"\\"));
+
+    w.ctx.state.foreignSpeed = 8;
+    QString empty;
+    genieSUB(w.ctx, QStringLiteral("speak"), empty, QStringLiteral("t"));
+    EXPECT_EQ(empty, QStringLiteral("\\Spd=230\\ "));
+    EXPECT_EQ(w.character.calls.last(), QStringLiteral("speak:\\Spd=230\\ "));
+}
+
+TEST(Genie, StopEmptiesTheQueueAndLaterSpeechIsHeard)
+{
+    FakeWorld w;
+    genieSUB(w.ctx, QStringLiteral("ID"), QStringLiteral(" 1041"), QStringLiteral("t"));
+    genieSUB(w.ctx, QStringLiteral("speak"), QStringLiteral("a"), QStringLiteral("t"));
+    genieSUB(w.ctx, QStringLiteral("Stop"), QString(), QStringLiteral("settei"));
+    genieSUB(w.ctx, QStringLiteral("speak"), QStringLiteral("b"), QStringLiteral("t"));
+    genieSUB(w.ctx, QStringLiteral("Play"), QStringLiteral("Greet"), QStringLiteral("unload"));
+    genieSUB(w.ctx, QStringLiteral("Show"), QString(), QStringLiteral("load"));
+    genieSUB(w.ctx, QStringLiteral("Hide"), QString(), QStringLiteral("chushi"));
+    EXPECT_EQ(w.character.calls,
+              (QStringList{"id:1041", "speak:a", "stop", "speak:b", "play:Greet", "show", "hide"}));
+}
+
+TEST(Genie, LanguageTextsAreComparedAsTextSoSpellingsSwitchAgain)
+{
+    FakeWorld w;
+    genieSUB(w.ctx, QStringLiteral("ID"), QStringLiteral(" 1041"), QStringLiteral("t"));
+    genieSUB(w.ctx, QStringLiteral("speak"), QStringLiteral("a"), QStringLiteral("t"));
+    genieSUB(w.ctx, QStringLiteral("ID"), QStringLiteral("&H411 "), QStringLiteral("sendClip"));
+    genieSUB(w.ctx, QStringLiteral("speak"), QStringLiteral("b"), QStringLiteral("t"));
+    EXPECT_EQ(w.character.calls, (QStringList{"id:1041", "speak:a", "id:1041", "speak:b"}));
+    EXPECT_EQ(w.ctx.state.sentLanguageId, QStringLiteral("&H411 "));
+
+    int id = 0;
+    EXPECT_FALSE(parseLanguageId(QString(), id));
+    EXPECT_FALSE(parseLanguageId(QStringLiteral("&H"), id));
+    EXPECT_FALSE(parseLanguageId(QStringLiteral("ab"), id));
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+struct Context;
+
+// What the start-up needs from whoever starts the program.
+struct StartupOptions {
+    QString characterName = QStringLiteral("Peedy");
+    QString characterFile;  // the character's artwork and voices
+    QString programFolder;  // default for the last folder; decides the test menu
+};
+
+// The development folder: a program run from below it shows the test menu.
+// Ordinary installations never live there.
+inline constexpr char16_t developmentFolder[] = u"/opt/liravo-dev/";
+
+// Everything between the start of the program and the first command (the second
+// instance test comes before, in the window's start). False when the character
+// cannot be loaded or has no Italian engine: the message has been shown and the
+// caller ends the program without entering the event loop.
+bool Form_Load(Context& ctx, const StartupOptions& options);

@@ -1,0 +1,104 @@
+#include "speech/Bracket.h"
+
+#include "app/Context.h"
+#include "app/Tables.h"
+#include "app/Text.h"
+#include "platform/Character.h"
+#include "platform/Dialogs.h"
+#include "platform/EventPump.h"
+#include "platform/KeySender.h"
+#include "speech/Genie.h"
+
+namespace {
+
+const QString load = QStringLiteral("load");
+const QString unload = QStringLiteral("unload");
+
+bool validLanguage(int index)
+{
+    return index >= 0 && index < tables::languageCount;
+}
+
+// Stage numbers: 1 stopping, 2 requesting the language, 3 sending Esc, 4 showing,
+// 5 the start message.
+int failed(Context& ctx, int stageCode)
+{
+    if (ctx.dialogs)
+        ctx.dialogs->message(QStringLiteral(u"読上げエラー　") + numText(stageCode));
+    return stageCode;
+}
+
+// Japanese for the Japanese settings and the guide, the program's name in the
+// foreign engine otherwise.
+QString startMessageText(const AppState& s)
+{
+    const bool japanese = tables::languageIdTable.at(s.languageSetting) == tables::japaneseId || s.helpMode == 1;
+    return japanese ? QStringLiteral(u"読み上げ開始") : QStringLiteral("LIRAVO");
+}
+
+// The phrase follows the language of the reading that just ended; none for the
+// foreign languages and after the mixed reader.
+QString endPhrase(const AppState& s)
+{
+    if (s.readingLanguage == 10 || s.readingLanguage == 0 || s.languageSetting == 1 || s.helpMode == 1)
+        return QStringLiteral(u"\\pit=200\\読み上げ終了");
+    if (s.readingLanguage == 2)
+        return QStringLiteral("\\map=\"gis baldau\"=\"** G^is baldau~ **\"\\");
+    return {};
+}
+
+} // namespace
+
+int GenieLoad(Context& ctx)
+{
+    AppState& s = ctx.state;
+    ctx.writeTrace(QStringLiteral("GenieLoad"), QStringLiteral("-----"));
+    genieSUB(ctx, QStringLiteral("Stop"), QString(), load);
+
+    if (s.helpMode != 1 && !validLanguage(s.readingLanguage))
+        return failed(ctx, 2);
+    const int id = s.helpMode == 1 ? tables::japaneseId : tables::languageIdTable.at(s.readingLanguage);
+    genieSUB(ctx, QStringLiteral("ID"), numText(id), load);
+
+    if (s.sendEsc != 0) {
+        if (ctx.keys) // a keystroke that cannot be sent is no reason to stop reading
+            ctx.keys->send(QStringLiteral("{ESC}"));
+    }
+    if (ctx.events)
+        ctx.events->processEvents();
+
+    if (s.characterShown == 0) {
+        genieSUB(ctx, QStringLiteral("Show"), QString(), load);
+        s.characterShown = 1;
+    }
+    if (s.startMessage != 0) {
+        if (!validLanguage(s.languageSetting))
+            return failed(ctx, 5);
+        genieSUB(ctx, QStringLiteral("Speak"), startMessageText(s), load);
+    }
+    return 0;
+}
+
+void GenieUnload(Context& ctx)
+{
+    AppState& s = ctx.state;
+    ctx.writeTrace(QStringLiteral("GenieUnload   "), QStringLiteral("----"));
+    if (s.endMessage != 0) {
+        const QString phrase = endPhrase(s);
+        if (!phrase.isEmpty())
+            genieSUB(ctx, QStringLiteral("speak"), phrase, unload);
+    }
+    genieSUB(ctx, QStringLiteral("Play"), QStringLiteral("Greet"), unload);
+    genieSUB(ctx, QStringLiteral("Play"), QStringLiteral("restpose"), unload);
+    if (s.characterVisibility != 0) {
+        genieSUB(ctx, QStringLiteral("Hide"), QString(), unload);
+        s.characterShown = 0;
+    }
+}
+
+void genieSTOP(Context& ctx, const QString& tag)
+{
+    ctx.writeTrace(QStringLiteral("genieSTOP"), tag);
+    if (ctx.character)
+        ctx.character->stop();
+}
