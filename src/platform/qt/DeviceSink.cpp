@@ -13,8 +13,8 @@ public:
         : owner_(owner)
         , device_(device)
     {
-        retry_.setSingleShot(true);
-        connect(&retry_, &QTimer::timeout, this, &DevicePump::pump);
+        retry_->setSingleShot(true);
+        connect(retry_, &QTimer::timeout, this, &DevicePump::pump);
     }
 
     ~DevicePump() override { close(); }
@@ -68,13 +68,13 @@ public:
         owner_.changed_.notify_all();
         lock.unlock();
         if (more)
-            retry_.start(10);
+            retry_->start(10);
     }
 
     // Drops what the device still holds and makes it ready for the next utterance.
     void flush()
     {
-        retry_.stop();
+        retry_->stop();
         if (!sink_)
             return;
         sink_->reset();
@@ -90,7 +90,7 @@ public:
 private:
     void close()
     {
-        retry_.stop();
+        retry_->stop();
         if (sink_) {
             sink_->reset();
             delete sink_;
@@ -103,7 +103,7 @@ private:
     QAudioDevice device_;
     QAudioSink* sink_ = nullptr;
     QIODevice* io_ = nullptr;
-    QTimer retry_;
+    QTimer* retry_ = new QTimer(this); // a child, so it moves to the audio thread too
     QString why_;
 };
 
