@@ -1,0 +1,108 @@
+#include "japanese/VortK.h"
+
+#include "app/Context.h"
+#include "esperanto/AccentedLetters.h"
+#include "japanese/KatakanaTables.h"
+#include "japanese/NumberKana.h"
+
+namespace {
+
+// Only the plain vowels: ŭ (U) does not carry a syllable of its own here.
+bool isVowel(QChar c)
+{
+    return c == u'a' || c == u'i' || c == u'u' || c == u'e' || c == u'o';
+}
+
+bool hasVowel(const QString& word)
+{
+    for (const QChar c : word)
+        if (isVowel(c))
+            return true;
+    return false;
+}
+
+// Letters that a word without vowels spells by name, "bo", "co", "Co"...
+bool isNamedLetter(QChar c)
+{
+    static constexpr std::u16string_view letters = u"bcCdfgGhHjJklmnpqrsStvwyz";
+    return letters.find(c.unicode()) != std::u16string_view::npos;
+}
+
+// bcd → bocodo: an abbreviation without vowels is said letter by letter.
+QString spellLetterNames(const QString& word)
+{
+    QString out;
+    out.reserve(word.size() * 2);
+    for (const QChar c : word) {
+        out += c;
+        if (isNamedLetter(c))
+            out += u'o';
+    }
+    return out;
+}
+
+// Three letters, then two, then one; a digit alone is said by its digit word;
+// anything else passes as it is.
+void transcribeEsperanto(QStringView word, QString& result)
+{
+    result.reserve(word.size() * 2);
+    qsizetype i = 0;
+    while (i < word.size()) {
+        const QStringView rest = word.sliced(i);
+        if (const KanaRule* rule = matchKana(katakanaThree, rest)) {
+            result += toView(rule->kana);
+            i += 3;
+        } else if (const KanaRule* rule = matchKana(katakanaTwo, rest)) {
+            result += toView(rule->kana);
+            i += 2;
+        } else {
+            const QChar c = rest.front();
+            if (const KanaRule* rule = matchKana(katakanaOne, rest))
+                result += toView(rule->kana);
+            else if (c >= u'0' && c <= u'9')
+                result += digitKana(c);
+            else
+                result += c;
+            i += 1;
+        }
+    }
+}
+
+} // namespace
+
+void markPenultimate(QString& word)
+{
+    // The last vowel, not counting the first character.
+    qsizetype last = word.size() - 1;
+    while (last >= 1 && !isVowel(word[last]))
+        --last;
+    if (last < 1)
+        return;
+    if (isVowel(word[last - 1]))
+        word.insert(last, u'-');
+    else if (last >= 2 && isVowel(word[last - 2]))
+        word.insert(last - 1, u'-');
+}
+
+void vortK(Context& ctx, const QString& word, QString& result)
+{
+    ctx.writeTrace(QStringLiteral("vortK  "), word + u'|' + result);
+    // The elided article and a comma are fixed words.
+    if (word == QLatin1String("l'")) {
+        result = QStringLiteral("ル");
+        return;
+    }
+    if (word == QLatin1String(",")) {
+        result = QStringLiteral("、");
+        return;
+    }
+    result.clear();
+    QString w = word;
+    if (decimalKana(w, result) == 1 || wholeNumberKana(w, result) == 1)
+        return;
+    markAccentedLetters(ctx.state, w);
+    if (!hasVowel(w))
+        w = spellLetterNames(w);
+    markPenultimate(w);
+    transcribeEsperanto(w, result);
+}

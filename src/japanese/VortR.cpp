@@ -1,0 +1,113 @@
+#include "japanese/VortR.h"
+
+#include "app/Context.h"
+#include "japanese/RomajiTables.h"
+
+namespace {
+
+// Single letters that always read the same.
+constexpr KanaTable romajiOne(std::array<KanaRule, 8>{{
+    {u"a", u"ア"}, {u"i", u"イ"}, {u"u", u"ウ"}, {u"e", u"エ"}, {u"o", u"オ"},
+    {u"n", u"ン"}, {u".", u"。"}, {u"-", u"ー"},
+}});
+static_assert(romajiOne.isSound() && romajiOne.keyLength() == 1);
+
+// "oh" is a long o at the end of a word or before a full stop.
+constexpr std::u16string_view longO = u"オオ";
+// "m" before b, p or m is the moraic nasal; elsewhere it is dropped.
+constexpr std::u16string_view nasalM = u"ン";
+// A final apostrophe is a glottal stop; inside a word it only separates (kon'ya).
+constexpr std::u16string_view glottalStop = u"ッ";
+
+bool isVowel(QChar c)
+{
+    return c == u'a' || c == u'i' || c == u'u' || c == u'e' || c == u'o';
+}
+
+// Numbers are left to the Japanese voice, which reads them by itself.
+bool isNumberWord(const QString& word)
+{
+    if (word.size() <= 2)
+        return false;
+    for (const QChar c : word)
+        if (!((c >= u'0' && c <= u'9') || c == u'.' || c == u','))
+            return false;
+    return true;
+}
+
+// "o^saka" → "oosaka": a circumflex after a vowel doubles it, also after a
+// vowel made this way ("o^^" → "ooo"); any other circumflex stays. One pass.
+QString lengthenCircumflexVowels(const QString& word)
+{
+    if (!word.contains(u'^'))
+        return word;
+    QString out;
+    out.reserve(word.size());
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const QChar c = word[i];
+        if (c == u'^' && i > 0 && isVowel(out.back()))
+            out += out.back();
+        else
+            out += c;
+    }
+    return out;
+}
+
+// The one-letter rules: the reading of the first character of `rest`.
+QStringView oneLetterKana(QStringView rest)
+{
+    if (const KanaRule* rule = matchKana(romajiOne, rest))
+        return toView(rule->kana);
+    const QChar c = rest.front();
+    if (c == u'm') {
+        const QChar next = rest.size() > 1 ? rest[1] : QChar();
+        return next == u'b' || next == u'p' || next == u'm' ? toView(nasalM) : QStringView();
+    }
+    if (c == u'\'')
+        return rest.size() == 1 ? toView(glottalStop) : QStringView();
+    return rest.first(1);
+}
+
+void transcribeRomaji(QStringView word, QString& result)
+{
+    result.reserve(word.size() * 2);
+    qsizetype i = 0;
+    while (i < word.size()) {
+        const QStringView rest = word.sliced(i);
+        if (const KanaRule* rule = matchKana(romajiFour, rest)) {
+            result += toView(rule->kana);
+            i += 4;
+        } else if (const KanaRule* rule = matchKana(romajiThree, rest)) {
+            result += toView(rule->kana);
+            // A long o before a consonant leaves the consonant to the next syllable.
+            i += rest.startsWith(u"oh") ? 2 : 3;
+        } else if (const KanaRule* rule = matchKana(romajiTwo, rest)) {
+            result += toView(rule->kana);
+            i += 2;
+        } else if (rest.startsWith(u"oh") && (rest.size() == 2 || rest[2] == u'.')) {
+            result += toView(longO);
+            i += 2;
+        } else {
+            result += oneLetterKana(rest);
+            i += 1;
+        }
+    }
+}
+
+} // namespace
+
+void vortR(Context& ctx, const QString& word, QString& result)
+{
+    ctx.writeTrace(QStringLiteral("vortR  "), word + u'|' + result);
+    if (word == QLatin1String(",")) {
+        result = QStringLiteral("、");
+        return;
+    }
+    const QString lower = word.toLower();
+    if (isNumberWord(lower)) {
+        result = lower;
+        return;
+    }
+    result.clear();
+    transcribeRomaji(lengthenCircumflexVowels(lower), result);
+}

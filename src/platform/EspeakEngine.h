@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/JapaneseVoiceText.h"
+#include "platform/SpeechEngine.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QTemporaryDir>
+
+struct EspeakSettings;
+
+// The speech engine on libespeak-ng, in process, one espeak-ng voice per Windows language ID.
+//
+// espeak-ng keeps its voice, parameters and output in process-wide state that is not
+// thread-safe: create one EspeakEngine per process and make every call (construction and
+// destruction included) on one thread, one call at a time. espeak-ng runs synchronously
+// here: synthesize() returns when the text is spoken to the sink or the sink aborted it.
+//
+// Each voice is the language's own espeak-ng voice with its pitch span raised to
+// 118-165 Hz ("pitch 118 165" in a voice file written at start), because the stock voices
+// reach only about 65-170 Hz while the pitch tag asks for 100-250 Hz.
+class EspeakEngine final : public SpeechEngine {
+public:
+    EspeakEngine();
+    ~EspeakEngine() override;
+    EspeakEngine(const EspeakEngine&) = delete;
+    EspeakEngine& operator=(const EspeakEngine&) = delete;
+
+    // Empty when espeak-ng is ready; otherwise why nothing can be spoken.
+    QString errorText() const { return error_; }
+    // Empty when kanji can be read; otherwise why the Japanese voice will not read them.
+    QString japaneseErrorText() const { return japanese_.errorText(); }
+
+    bool hasLanguage(int languageId) const override;
+    int sampleRate() const override { return sampleRate_; }
+    bool synthesize(int languageId, const QString& text, const Prosody& prosody, const SampleSink& sink) override;
+    QString phonemes(int languageId, const QString& text) override;
+
+private:
+    struct Run {
+        const char* language; // espeak-ng language of the voice that says the text
+        QString text;
+    };
+
+    QList<Run> preparedRuns(int languageId, const QString& text);
+    bool selectVoice(const char* language);
+    QByteArray voiceFileFor(const char* language);
+    bool speakRun(const Run& run, const EspeakSettings& settings, bool last, const SampleSink& sink, bool& aborted);
+
+    QString error_;
+    int sampleRate_ = 0;
+    QTemporaryDir voiceDir_;
+    QHash<QByteArray, QByteArray> voiceFiles_; // language -> voice file, or empty for the stock voice
+    QByteArray currentLanguage_;
+    JapaneseVoiceText japanese_;
+};

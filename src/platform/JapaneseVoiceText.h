@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+struct mecab_t;
+
+// A stretch of prepared text and whether a Latin (English) voice should say it.
+struct VoiceRun {
+    bool latin = false;
+    QString text;
+    bool operator==(const VoiceRun&) const = default;
+};
+
+// Prepares text for the Japanese voice, which reads kana but says "Chinese letter" for every
+// kanji, spells Latin words with English letter names, is silent on full-width digits and
+// drops a Latin letter that comes right before a voiced kana ("Aガ" is heard as "ga").
+//
+// - Full-width letters and digits and half-width katakana are folded by NFKC; a voicing mark
+//   that cannot join its kana ("ｱﾞ") is dropped rather than read as a v.
+// - Latin words (with the digits, blanks, hyphens and dots inside them) become runs of their
+//   own for the English voice: it says "Linux" as a word and "NHK" letter by letter, as a
+//   Japanese reader would. This also keeps every Latin letter away from the kana after it.
+// - The rest goes through MeCab: each morpheme is replaced by its pronunciation (キョーワ for
+//   今日は, so the particle は is heard as wa), or its reading, or itself when the dictionary
+//   has neither. A blank goes before each independent word so that the voice phrases the
+//   sentence by words rather than as one long word.
+//
+// MeCab keeps state per tagger: one object per thread.
+class JapaneseVoiceText {
+public:
+    static constexpr const char* defaultDictionary = "/var/lib/mecab/dic/ipadic-utf8";
+
+    explicit JapaneseVoiceText(const QString& dictionaryDir = QString::fromLatin1(defaultDictionary));
+    ~JapaneseVoiceText();
+    JapaneseVoiceText(const JapaneseVoiceText&) = delete;
+    JapaneseVoiceText& operator=(const JapaneseVoiceText&) = delete;
+
+    // Empty when MeCab is ready; otherwise why kanji will not be read.
+    QString errorText() const { return error_; }
+
+    QList<VoiceRun> prepare(const QString& text);
+
+    static QString fold(const QString& text);
+    static QList<VoiceRun> splitLatin(const QString& folded);
+    QString readings(const QString& japanese);
+
+private:
+    static QString readingOf(const QStringList& features, const QString& surface);
+    static bool startsWord(const QStringList& features);
+
+    mecab_t* tagger_ = nullptr;
+    QString error_;
+};
