@@ -195,16 +195,31 @@ QString EspeakEngine::phonemes(int languageId, const QString& text)
     if (!hasLanguage(languageId))
         return {};
     QStringList clauses;
-    for (const Run& run : preparedRuns(languageId, text)) {
-        if (!selectVoice(run.language))
-            return {};
-        const QByteArray utf8 = run.text.toUtf8();
-        const void* rest = utf8.constData();
-        while (rest) {
-            const char* ipa = espeak_TextToPhonemes(&rest, espeakCHARS_UTF8, espeakPHONEMES_IPA);
-            if (ipa && *ipa)
-                clauses.append(QString::fromUtf8(ipa).trimmed());
-        }
+    for (const Run& run : preparedRuns(languageId, text))
+        clauses.append(runPhonemes(run));
+    clauses.removeAll(QString());
+    return clauses.join(u' ');
+}
+
+QString EspeakEngine::phonemesAsIs(const char* language, const QString& text)
+{
+    if (!error_.isEmpty())
+        return {};
+    return runPhonemes({language, text});
+}
+
+// espeak-ng gives the phonemes one clause at a time.
+QString EspeakEngine::runPhonemes(const Run& run)
+{
+    if (!selectVoice(run.language))
+        return {};
+    QStringList clauses;
+    const QByteArray utf8 = run.text.toUtf8();
+    const void* rest = utf8.constData();
+    while (rest) {
+        const char* ipa = espeak_TextToPhonemes(&rest, espeakCHARS_UTF8, espeakPHONEMES_IPA);
+        if (ipa && *ipa)
+            clauses.append(QString::fromUtf8(ipa).trimmed());
     }
     return clauses.join(u' ');
 }

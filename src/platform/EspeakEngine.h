@@ -36,6 +36,10 @@ public:
     bool synthesize(int languageId, const QString& text, const Prosody& prosody, const SampleSink& sink) override;
     QString phonemes(int languageId, const QString& text) override;
 
+    // The IPA phonemes of the text as it stands in any espeak-ng voice ("eo", "it"), with no
+    // preparation: the reference for checks and benchmarks of the prepared text.
+    QString phonemesAsIs(const char* language, const QString& text);
+
 private:
     struct Run {
         const char* language; // espeak-ng language of the voice that says the text
@@ -45,6 +49,7 @@ private:
     QList<Run> preparedRuns(int languageId, const QString& text);
     bool selectVoice(const char* language);
     QByteArray voiceFileFor(const char* language);
+    QString runPhonemes(const Run& run);
     bool speakRun(const Run& run, const EspeakSettings& settings, bool last, const SampleSink& sink, bool& aborted);
 
     QString error_;
