@@ -23,7 +23,7 @@ struct WindowFixture : ::testing::Test {
     WindowFixture()
     {
         ctx.dialogs = &dialogs;
-        window = new LiravoWindow(ctx);
+        window = new LiravoWindow(ctx, QStringLiteral("/tmp"));
     }
     ~WindowFixture() override { delete window; }
 

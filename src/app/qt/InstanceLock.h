@@ -13,6 +13,7 @@ public:
     // at all (a broken runtime folder must not keep the program from starting).
     // False only while another copy holds it.
     bool acquire();
+    void release() { file_.unlock(); }
 
     static QString defaultPath();
 

@@ -1,15 +1,15 @@
 #include "app/qt/LiravoWindow.h"
 
 #include "app/Context.h"
+#include "app/MainForm.h"
+#include "app/TraceMenu.h"
 #include "app/qt/FormLayout.h"
 #include "app/qt/JapaneseFonts.h"
-#include "platform/Dialogs.h"
 #include "platform/qt/LimitedPlainTextEdit.h"
 #include "platform/qt/QtTextBox.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,7 +55,8 @@ QLineEdit* statusBox(QWidget* parent)
 
 } // namespace
 
-LiravoWindow::LiravoWindow(Context& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx)
+LiravoWindow::LiravoWindow(Context& ctx, const QString& programFolder, QWidget* parent)
+    : QMainWindow(parent), ctx_(ctx), programFolder_(programFolder)
 {
     japaneseFonts::substitute();
     setObjectName(QStringLiteral("liravoF"));
@@ -65,10 +66,10 @@ LiravoWindow::LiravoWindow(Context& ctx, QWidget* parent) : QMainWindow(parent),
     setCaption(QStringLiteral("LIRAVO "));
     buildMenus();
     buildControls();
-    connectHandlers();
-    resize(pixels(9600), pixels(6300));
     ctx_.view = this;
     ctx_.textBox = textBox_;
+    connectHandlers();
+    resize(pixels(9600), pixels(6300));
 }
 
 void LiravoWindow::buildControls()
@@ -156,10 +157,20 @@ void LiravoWindow::buildMenus()
 
 void LiravoWindow::connectHandlers()
 {
-    connect(text1_, &QPlainTextEdit::textChanged, this, &LiravoWindow::Text1_Change);
-    QAction* fimigi = action(QStringLiteral("fimigi(0)"));
-    fimigi->setEnabled(true);
-    connect(fimigi, &QAction::triggered, this, [this] { fimigi_Click(0); });
+    // Text1_Change: the length box follows every change at once.
+    connect(text1_, &QPlainTextEdit::textChanged, this, [this] { showStatus(ctx_); });
+    const auto handle = [this](const char* name, auto handler) {
+        QAction* entry = action(QString::fromLatin1(name));
+        entry->setEnabled(true);
+        connect(entry, &QAction::triggered, this, handler);
+    };
+    handle("fimigi(0)", [this] {
+        ending_ = true;
+        fimigi_Click(ctx_, 0);
+    });
+    handle("openM", [this] { openM_Click(ctx_, programFolder_); });
+    handle("openM2", [this] { openM2_Click(ctx_, programFolder_); });
+    handle("closeM", [this] { closeM_Click(ctx_); });
 }
 
 QWidget* LiravoWindow::control(const QString& name) const
@@ -213,38 +224,20 @@ void LiravoWindow::setTestMenuVisible(bool visible)
     action(QStringLiteral("testMB"))->setVisible(visible);
 }
 
+// Form_Resize
 void LiravoWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    Form_Resize();
+    CHANGSIZ(ctx_);
 }
 
+// Form_QueryUnload: the close box (or the window manager) closes the window. The
+// exit menu entry has already ended the program and says nothing.
 void LiravoWindow::closeEvent(QCloseEvent* event)
 {
-    if (!ending_)
-        Form_QueryUnload();
+    if (!ending_) {
+        ending_ = true;
+        Form_QueryUnload(ctx_);
+    }
     event->accept();
-}
-
-void LiravoWindow::Form_Resize()
-{
-}
-
-// The close box says goodbye, then the program ends.
-void LiravoWindow::Form_QueryUnload()
-{
-    ending_ = true;
-    ctx_.dialogs->message(QStringLiteral(u"終了します"));
-    QCoreApplication::exit(0);
-}
-
-void LiravoWindow::Text1_Change()
-{
-}
-
-// "終了(&X)" ends at once, without a message.
-void LiravoWindow::fimigi_Click(int)
-{
-    ending_ = true;
-    QCoreApplication::exit(0);
 }

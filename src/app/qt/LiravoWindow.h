@@ -20,7 +20,8 @@ class LiravoWindow : public QMainWindow, public MainView {
     Q_OBJECT
 public:
     // Registers itself and its text box as the context's main view and text box.
-    explicit LiravoWindow(Context& ctx, QWidget* parent = nullptr);
+    // The program's folder is where the test menu keeps its trace log.
+    LiravoWindow(Context& ctx, const QString& programFolder, QWidget* parent = nullptr);
 
     void setCaption(const QString& caption) override;
     void setStatus(const QString& textV, const QString& skptV, const QString& readszV,
@@ -47,12 +48,8 @@ private:
     void buildMenus();
     void connectHandlers();
 
-    void Form_Resize();
-    void Form_QueryUnload();
-    void Text1_Change();
-    void fimigi_Click(int index);
-
     Context& ctx_;
+    QString programFolder_;
     LimitedPlainTextEdit* text1_ = nullptr;
     QtTextBox* textBox_ = nullptr; // owned by text1_
     QHash<QString, QAction*> actions_;

@@ -11,6 +11,8 @@ void QtEventPump::processEvents()
 
 void QtEventPump::endProgram(int exitCode)
 {
+    if (lastWords_)
+        lastWords_();
     std::fflush(nullptr);
     std::_Exit(exitCode);
 }

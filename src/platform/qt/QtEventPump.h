@@ -2,12 +2,20 @@
 
 #include "platform/EventPump.h"
 
-// Runs pending window events; ends the process on a fatal error.
+#include <functional>
+
+// Runs pending window events; ends the process when the program ends.
 class QtEventPump : public EventPump {
 public:
+    // Runs just before the process ends (releasing the single-instance lock).
+    void setLastWords(std::function<void()> lastWords) { lastWords_ = std::move(lastWords); }
+
     void processEvents() override;
-    // Ends the process at once: the message has been shown, every setting was
-    // stored when it changed, and the speech thread must not outlive a half-torn-down
-    // program, so no clean-up runs.
+    // Ends the process at once, as the program's end does wherever it is called: the
+    // message has been shown and every setting was stored when it changed. No
+    // destructors run, so the speech thread never meets a half-dismantled program.
     void endProgram(int exitCode) override;
+
+private:
+    std::function<void()> lastWords_;
 };
