@@ -9,6 +9,7 @@
 #include "platform/qt/QtTextBox.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -53,6 +54,17 @@ QLineEdit* statusBox(QWidget* parent)
     return box;
 }
 
+// A frame drawn as the classic one: the caption sits on the top line, the option
+// buttons inside.
+QGroupBox* frame(const QString& title, QWidget* parent)
+{
+    auto* box = new QGroupBox(title, parent);
+    box->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 7px; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; padding: 0 2px; }"));
+    return box;
+}
+
 } // namespace
 
 LiravoWindow::LiravoWindow(Context& ctx, const QString& programFolder, QWidget* parent)
@@ -83,7 +95,7 @@ void LiravoWindow::buildControls()
         QWidget* w = nullptr;
         switch (c.kind) {
         case Kind::Button: w = new QPushButton(caption(c.caption), parent); break;
-        case Kind::Frame: w = new QGroupBox(caption(c.caption), parent); break;
+        case Kind::Frame: w = frame(caption(c.caption), parent); break;
         case Kind::Option: w = new QRadioButton(caption(c.caption), parent); break;
         case Kind::Check: w = new QCheckBox(caption(c.caption), parent); break;
         case Kind::Label: w = new QLabel(caption(c.caption), parent); break;
@@ -106,6 +118,9 @@ void LiravoWindow::buildControls()
         if (c.kind != Kind::StatusBox && c.kind != Kind::TextBox)
             w->setAccessibleName(spokenCaption(c.caption));
         w->setGeometry(pixelRect(c));
+        // An option or check box a little lower than its mark would cut the mark off.
+        if (c.kind == Kind::Option || c.kind == Kind::Check)
+            w->resize(w->width(), std::max(w->height(), w->sizeHint().height()));
         if (c.kind != Kind::Label && c.kind != Kind::Frame) {
             if (previous)
                 setTabOrder(previous, w);
