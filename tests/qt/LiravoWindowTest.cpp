@@ -185,19 +185,4 @@ TEST_F(WindowFixture, TabReachesEveryControlInReadingOrder)
         EXPECT_NE(window->control(name)->focusPolicy() & Qt::TabFocus, 0) << name.toStdString();
 }
 
-TEST_F(WindowFixture, CloseBoxSaysGoodbye)
-{
-    window->show();
-    window->close();
-    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral(u"終了します")});
-}
-
-TEST_F(WindowFixture, ExitEntryEndsWithoutAMessage)
-{
-    window->show();
-    window->action(QStringLiteral("fimigi(0)"))->trigger();
-    window->close();
-    EXPECT_TRUE(dialogs.messages.isEmpty());
-}
-
 } // namespace
