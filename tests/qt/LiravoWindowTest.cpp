@@ -108,7 +108,16 @@ TEST_F(WindowFixture, OnlyImplementedEntriesAreEnabledAndHiddenOnesStayHidden)
 TEST_F(WindowFixture, GeometryComesFromTheTwips)
 {
     EXPECT_EQ(window->control(QStringLiteral("pst"))->geometry(), QRect(8, 8, 92, 17));
-    EXPECT_EQ(window->control(QStringLiteral("OptionY(1)"))->geometry(), QRect(80, 16, 60, 17));
+    // Option and check boxes keep their place and width; they grow only to show their whole mark,
+    // and stay inside their frame.
+    for (const char* name : {"OptionY(0)", "OptionY(1)", "OPTF1(1)"}) {
+        const QWidget* option = window->control(QString::fromLatin1(name));
+        EXPECT_EQ(option->pos().y(), 16) << name;
+        EXPECT_GE(option->height(), 12) << name;
+        EXPECT_LE(option->geometry().bottom(), option->parentWidget()->height()) << name;
+    }
+    EXPECT_EQ(window->control(QStringLiteral("OptionY(1)"))->geometry().left(), 80);
+    EXPECT_EQ(window->control(QStringLiteral("OptionY(1)"))->width(), 60);
     EXPECT_EQ(window->control(QStringLiteral("OptionY(1)"))->parentWidget()->objectName(), QStringLiteral("Frame1"));
     EXPECT_EQ(window->control(QStringLiteral("mojisuV"))->geometry(), QRect(384, 56, 41, 16));
     EXPECT_EQ(window->control(QStringLiteral("Text1"))->pos(), QPoint(8, 88));
