@@ -12,28 +12,15 @@
 
 namespace {
 
-// The real window with the start-up routine, over fakes of the outside world.
+// The real window with the start-up routine, over fakes of the outside world; the
+// window takes the place of the fake view and text box.
 struct FirstStart : ::testing::Test {
-    RecordingCharacter character;
-    FakeDialogs dialogs;
-    FakeEventPump events;
-    FakeKeySender keys;
-    FakeSettingsFile settings;
-    FakeClipboard clipboard;
+    FakeWorld world;
+    Context& ctx = world.ctx;
+    FakeDialogs& dialogs = world.dialogs;
+    FakeEventPump& events = world.events;
     QTemporaryDir programFolder;
-    Context ctx;
-    std::unique_ptr<LiravoWindow> window;
-
-    void SetUp() override
-    {
-        ctx.character = &character;
-        ctx.dialogs = &dialogs;
-        ctx.events = &events;
-        ctx.keys = &keys;
-        ctx.settings = &settings;
-        ctx.clipboard = &clipboard;
-        window = std::make_unique<LiravoWindow>(ctx, programFolder.path());
-    }
+    std::unique_ptr<LiravoWindow> window = std::make_unique<LiravoWindow>(ctx, programFolder.path());
 
     void start(const QString& folder = QStringLiteral("/usr/lib/liravo"))
     {
