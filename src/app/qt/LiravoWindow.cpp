@@ -9,7 +9,6 @@
 #include "platform/qt/QtTextBox.h"
 
 #include <QCheckBox>
-#include <algorithm>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,6 +16,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace {
 
@@ -84,6 +84,29 @@ LiravoWindow::LiravoWindow(Context& ctx, const QString& programFolder, QWidget* 
     resize(pixels(9600), pixels(6300));
 }
 
+QWidget* LiravoWindow::createControl(const formLayout::Control& c, QWidget* parent)
+{
+    switch (c.kind) {
+    case Kind::Button: return new QPushButton(caption(c.caption), parent);
+    case Kind::Frame: return frame(caption(c.caption), parent);
+    case Kind::Option: return new QRadioButton(caption(c.caption), parent);
+    case Kind::Check: return new QCheckBox(caption(c.caption), parent);
+    case Kind::Label: return new QLabel(caption(c.caption), parent);
+    case Kind::StatusBox: return statusBox(parent);
+    case Kind::TextBox: break;
+    }
+    text1_ = new LimitedPlainTextEdit(formLayout::textMaxLength, parent);
+    text1_->setFont(japaneseFonts::font(japaneseFonts::mincho, 11.25));
+    text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab leaves the text box, as in the other controls, so the keyboard reaches every control.
+    text1_->setTabChangesFocus(true);
+    // The text box has no caption; this is what a screen reader calls it.
+    text1_->setAccessibleName(QStringLiteral(u"読み上げるテキスト"));
+    textBox_ = new QtTextBox(text1_);
+    return text1_;
+}
+
 void LiravoWindow::buildControls()
 {
     auto* client = new QWidget(this);
@@ -91,27 +114,7 @@ void LiravoWindow::buildControls()
     const QFont controlFont = japaneseFonts::font(japaneseFonts::gothic, 9);
     QWidget* previous = nullptr;
     for (const formLayout::Control& c : formLayout::controls) {
-        QWidget* parent = c.frame ? control(QString::fromLatin1(c.frame)) : client;
-        QWidget* w = nullptr;
-        switch (c.kind) {
-        case Kind::Button: w = new QPushButton(caption(c.caption), parent); break;
-        case Kind::Frame: w = frame(caption(c.caption), parent); break;
-        case Kind::Option: w = new QRadioButton(caption(c.caption), parent); break;
-        case Kind::Check: w = new QCheckBox(caption(c.caption), parent); break;
-        case Kind::Label: w = new QLabel(caption(c.caption), parent); break;
-        case Kind::StatusBox: w = statusBox(parent); break;
-        case Kind::TextBox:
-            text1_ = new LimitedPlainTextEdit(formLayout::textMaxLength, parent);
-            text1_->setFont(japaneseFonts::font(japaneseFonts::mincho, 11.25));
-            text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-            text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            // Tab leaves the text box, as in the other controls, so the keyboard reaches every control.
-            text1_->setTabChangesFocus(true);
-            text1_->setAccessibleName(QStringLiteral(u"読み上げるテキスト"));
-            textBox_ = new QtTextBox(text1_);
-            w = text1_;
-            break;
-        }
+        QWidget* w = createControl(c, c.frame ? control(QString::fromLatin1(c.frame)) : client);
         w->setObjectName(QString::fromLatin1(c.name));
         if (c.kind != Kind::TextBox)
             w->setFont(controlFont);
@@ -127,7 +130,18 @@ void LiravoWindow::buildControls()
             previous = w;
         }
     }
-    // Each status box is named by its label, which also carries the box's description.
+    nameStatusBoxes();
+    static_cast<QRadioButton*>(control(QStringLiteral("OPTF1(0)")))->setChecked(true);
+    // The commands of these controls come with the reading commands; until then they
+    // show their state but cannot be used.
+    for (const formLayout::Control& c : formLayout::controls)
+        if (c.kind == Kind::Button || c.kind == Kind::Option || c.kind == Kind::Check)
+            control(QString::fromLatin1(c.name))->setEnabled(false);
+}
+
+// Each status box is named by its label, and the label points to it.
+void LiravoWindow::nameStatusBoxes()
+{
     for (const formLayout::Control& c : formLayout::controls) {
         if (c.kind != Kind::Label || !c.buddy)
             continue;
@@ -136,12 +150,6 @@ void LiravoWindow::buildControls()
         label->setBuddy(box);
         box->setAccessibleName(label->text());
     }
-    static_cast<QRadioButton*>(control(QStringLiteral("OPTF1(0)")))->setChecked(true);
-    // The commands of these controls come with the reading commands; until then they
-    // show their state but cannot be used.
-    for (const formLayout::Control& c : formLayout::controls)
-        if (c.kind == Kind::Button || c.kind == Kind::Option || c.kind == Kind::Check)
-            control(QString::fromLatin1(c.name))->setEnabled(false);
 }
 
 void LiravoWindow::buildMenus()

@@ -6,6 +6,9 @@
 #include <QMainWindow>
 
 struct Context;
+namespace formLayout {
+struct Control;
+}
 class LimitedPlainTextEdit;
 class QLineEdit;
 class QtTextBox;
@@ -45,6 +48,8 @@ protected:
 
 private:
     void buildControls();
+    QWidget* createControl(const formLayout::Control& control, QWidget* parent);
+    void nameStatusBoxes();
     void buildMenus();
     void connectHandlers();
 
