@@ -1,10 +1,15 @@
 #include "platform/qt/LimitedPlainTextEdit.h"
 #include "platform/qt/QtClipboard.h"
+#include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtKeySender.h"
 #include "platform/qt/QtTextBox.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QMimeData>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -68,6 +73,65 @@ TEST(QtClipboardTest, UnicodeTextAndRawBytes)
     QGuiApplication::clipboard()->setMimeData(new QMimeData);
     EXPECT_EQ(clipboard.unicodeText(), std::nullopt);
     EXPECT_EQ(clipboard.rawText(), QByteArray());
+}
+
+} // namespace
+
+namespace {
+
+// Answers the next modal dialog as a user would, after noting what it offered.
+struct ModalAnswer {
+    QString text;
+    QStringList buttons;
+
+    void click(QMessageBox::StandardButton answer)
+    {
+        QTimer::singleShot(0, [this, answer] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            text = box->text();
+            for (QAbstractButton* b : box->buttons())
+                buttons << b->text();
+            box->button(answer)->click();
+        });
+    }
+};
+
+TEST(QtDialogsTest, MessageHasOneOkButtonAndQuestionsAnswerYesOrNo)
+{
+    QtDialogs dialogs;
+    ModalAnswer seen;
+    seen.click(QMessageBox::Ok);
+    dialogs.message(QStringLiteral(u"終了します"));
+    EXPECT_EQ(seen.text, QStringLiteral(u"終了します"));
+    EXPECT_EQ(seen.buttons.size(), 1);
+
+    ModalAnswer no;
+    no.click(QMessageBox::No);
+    EXPECT_FALSE(dialogs.question(QStringLiteral(u"設定を初期値にしますか")));
+    EXPECT_EQ(no.buttons.size(), 2);
+    ModalAnswer yes;
+    yes.click(QMessageBox::Yes);
+    EXPECT_TRUE(dialogs.question(QStringLiteral(u"設定を初期値にしますか")));
+}
+
+TEST(QtDialogsTest, InputBoxGivesTheTextOrNothingWhenCancelled)
+{
+    QtDialogs dialogs;
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (box) {
+            box->setTextValue(QStringLiteral("esperanto"));
+            box->accept();
+        }
+    });
+    EXPECT_EQ(dialogs.input(QStringLiteral(u"検索語"), QString()), QStringLiteral("esperanto"));
+    QTimer::singleShot(0, [] {
+        if (auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget()))
+            box->reject();
+    });
+    EXPECT_EQ(dialogs.input(QStringLiteral(u"検索語"), QStringLiteral("x")), QString());
 }
 
 } // namespace
