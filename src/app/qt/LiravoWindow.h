@@ -10,7 +10,6 @@ namespace formLayout {
 struct Control;
 }
 class LimitedPlainTextEdit;
-class QLineEdit;
 class QtTextBox;
 class TextBox;
 
