@@ -1,9 +1,70 @@
 #include "app/qt/LiravoApp.h"
 
+#include "app/Context.h"
+#include "app/Startup.h"
+#include "app/qt/InstanceLock.h"
+#include "app/qt/JapaneseFonts.h"
+#include "app/qt/LiravoWindow.h"
+#include "app/qt/StartupTimer.h"
+#include "platform/EspeakEngine.h"
+#include "platform/IniSettingsFile.h"
+#include "platform/SpeechCharacter.h"
+#include "platform/qt/AudioSinkFactory.h"
+#include "platform/qt/ParrotWindow.h"
+#include "platform/qt/QtClipboard.h"
+#include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtEventPump.h"
+#include "platform/qt/QtKeySender.h"
+
 #include <QApplication>
 
 int runLiravo(int argc, char** argv)
 {
+    StartupTimer startup;
+    QCoreApplication::setApplicationName(QStringLiteral("liravo"));
+    // A second copy ends before it opens anything, without a word.
+    InstanceLock instance;
+    if (!instance.acquire())
+        return 0;
+
     QApplication app(argc, argv);
-    return 0;
+    japaneseFonts::substitute();
+    QApplication::setFont(japaneseFonts::font(japaneseFonts::gothic, 9));
+    const QString programFolder = QCoreApplication::applicationDirPath();
+
+    QtDialogs dialogs;
+    QtClipboard clipboard;
+    QtKeySender keys;
+    QtEventPump events;
+    events.setLastWords([&instance] { instance.release(); });
+    IniSettingsFile settings(IniSettingsFile::defaultPath());
+
+    // The optional setting "audio" sends speech to a WAV file or nowhere.
+    QString audioWarning;
+    const auto audio = makeAudioSink(settings.read(QStringLiteral("audio"), QString()), &audioWarning);
+    if (!audioWarning.isEmpty())
+        qWarning("%s", qPrintable(audioWarning));
+    EspeakEngine engine;
+    ParrotWindow parrot;
+    SpeechCharacter character(engine, *audio, &parrot);
+
+    Context ctx;
+    ctx.character = &character;
+    ctx.dialogs = &dialogs;
+    ctx.clipboard = &clipboard;
+    ctx.keys = &keys;
+    ctx.events = &events;
+    ctx.settings = &settings;
+
+    LiravoWindow window(ctx, programFolder);
+    StartupOptions options;
+    options.characterName = QStringLiteral("Papago");
+    options.characterFile = QStringLiteral("papago.chr");
+    options.programFolder = programFolder;
+    if (!Form_Load(ctx, options))
+        return 1;
+    window.show();
+    dialogs.setParentWindow(&window);
+    startup.reportWhenShown(window);
+    return app.exec();
 }

@@ -1,0 +1,266 @@
+#include "app/qt/LiravoWindow.h"
+
+#include "app/Context.h"
+#include "app/MainForm.h"
+#include "app/TraceMenu.h"
+#include "app/qt/FormLayout.h"
+#include "app/qt/JapaneseFonts.h"
+#include "platform/qt/LimitedPlainTextEdit.h"
+#include "platform/qt/QtTextBox.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
+namespace {
+
+using formLayout::Kind;
+
+int pixels(int twips)
+{
+    return qRound(double(twips) / formLayout::twipsPerPixel);
+}
+
+QRect pixelRect(const formLayout::Control& c)
+{
+    return {pixels(c.left), pixels(c.top), pixels(c.width), pixels(c.height)};
+}
+
+QString caption(const char16_t* text)
+{
+    return QString::fromUtf16(text);
+}
+
+// What a screen reader says: the caption as shown, without the mnemonic marker.
+QString spokenCaption(const char16_t* text)
+{
+    return caption(text).remove(QLatin1Char('&'));
+}
+
+QLineEdit* statusBox(QWidget* parent)
+{
+    auto* box = new QLineEdit(parent);
+    box->setReadOnly(true);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    box->setPalette(palette);
+    return box;
+}
+
+// A frame drawn as the classic one: the caption sits on the top line, the option
+// buttons inside.
+QGroupBox* frame(const QString& title, QWidget* parent)
+{
+    auto* box = new QGroupBox(title, parent);
+    box->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 7px; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; padding: 0 2px; }"));
+    return box;
+}
+
+} // namespace
+
+LiravoWindow::LiravoWindow(Context& ctx, const QString& programFolder, QWidget* parent)
+    : QMainWindow(parent), ctx_(ctx), programFolder_(programFolder)
+{
+    japaneseFonts::substitute();
+    setObjectName(QStringLiteral("liravoF"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(japaneseFonts::font(japaneseFonts::gothic, 8.25));
+    setCaption(QStringLiteral("LIRAVO "));
+    buildMenus();
+    buildControls();
+    ctx_.view = this;
+    ctx_.textBox = textBox_;
+    connectHandlers();
+    resize(pixels(9600), pixels(6300));
+}
+
+QWidget* LiravoWindow::createControl(const formLayout::Control& c, QWidget* parent)
+{
+    switch (c.kind) {
+    case Kind::Button: return new QPushButton(caption(c.caption), parent);
+    case Kind::Frame: return frame(caption(c.caption), parent);
+    case Kind::Option: return new QRadioButton(caption(c.caption), parent);
+    case Kind::Check: return new QCheckBox(caption(c.caption), parent);
+    case Kind::Label: return new QLabel(caption(c.caption), parent);
+    case Kind::StatusBox: return statusBox(parent);
+    case Kind::TextBox: break;
+    }
+    text1_ = new LimitedPlainTextEdit(formLayout::textMaxLength, parent);
+    text1_->setFont(japaneseFonts::font(japaneseFonts::mincho, 11.25));
+    text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab leaves the text box, as in the other controls, so the keyboard reaches every control.
+    text1_->setTabChangesFocus(true);
+    // The text box has no caption; this is what a screen reader calls it.
+    text1_->setAccessibleName(QStringLiteral(u"読み上げるテキスト"));
+    textBox_ = new QtTextBox(text1_);
+    return text1_;
+}
+
+void LiravoWindow::buildControls()
+{
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    const QFont controlFont = japaneseFonts::font(japaneseFonts::gothic, 9);
+    QWidget* previous = nullptr;
+    for (const formLayout::Control& c : formLayout::controls) {
+        QWidget* w = createControl(c, c.frame ? control(QString::fromLatin1(c.frame)) : client);
+        w->setObjectName(QString::fromLatin1(c.name));
+        if (c.kind != Kind::TextBox)
+            w->setFont(controlFont);
+        if (c.kind != Kind::StatusBox && c.kind != Kind::TextBox)
+            w->setAccessibleName(spokenCaption(c.caption));
+        w->setGeometry(pixelRect(c));
+        // An option or check box a little lower than its mark would cut the mark off.
+        if (c.kind == Kind::Option || c.kind == Kind::Check)
+            w->resize(w->width(), std::max(w->height(), w->sizeHint().height()));
+        if (c.kind != Kind::Label && c.kind != Kind::Frame) {
+            if (previous)
+                setTabOrder(previous, w);
+            previous = w;
+        }
+    }
+    nameStatusBoxes();
+    static_cast<QRadioButton*>(control(QStringLiteral("OPTF1(0)")))->setChecked(true);
+    // The commands of these controls come with the reading commands; until then they
+    // show their state but cannot be used.
+    for (const formLayout::Control& c : formLayout::controls)
+        if (c.kind == Kind::Button || c.kind == Kind::Option || c.kind == Kind::Check)
+            control(QString::fromLatin1(c.name))->setEnabled(false);
+}
+
+// Each status box is named by its label, and the label points to it.
+void LiravoWindow::nameStatusBoxes()
+{
+    for (const formLayout::Control& c : formLayout::controls) {
+        if (c.kind != Kind::Label || !c.buddy)
+            continue;
+        auto* label = static_cast<QLabel*>(control(QString::fromLatin1(c.name)));
+        QWidget* box = control(QString::fromLatin1(c.buddy));
+        label->setBuddy(box);
+        box->setAccessibleName(label->text());
+    }
+}
+
+void LiravoWindow::buildMenus()
+{
+    menuBar()->setFont(japaneseFonts::font(japaneseFonts::gothic, 9));
+    QHash<QString, QMenu*> menus;
+    for (const formLayout::MenuEntry& m : formLayout::menus) {
+        const QString name = QString::fromLatin1(m.name);
+        QMenu* parent = m.parent ? menus.value(QString::fromLatin1(m.parent)) : nullptr;
+        QAction* action = nullptr;
+        if (m.submenu) {
+            QMenu* menu = parent ? parent->addMenu(caption(m.caption)) : menuBar()->addMenu(caption(m.caption));
+            menu->setObjectName(name);
+            menus.insert(name, menu);
+            action = menu->menuAction();
+        } else {
+            action = parent->addAction(caption(m.caption));
+            // Entries get their commands from the parts of the program that own them.
+            action->setEnabled(false);
+        }
+        action->setObjectName(name);
+        if (m.shortcut)
+            action->setShortcut(QKeySequence(QString::fromLatin1(m.shortcut)));
+        action->setVisible(m.visible);
+        actions_.insert(name, action);
+    }
+}
+
+void LiravoWindow::connectHandlers()
+{
+    // Text1_Change: the length box follows every change at once.
+    connect(text1_, &QPlainTextEdit::textChanged, this, [this] { showStatus(ctx_); });
+    const auto handle = [this](const char* name, auto handler) {
+        QAction* entry = action(QString::fromLatin1(name));
+        entry->setEnabled(true);
+        connect(entry, &QAction::triggered, this, handler);
+    };
+    handle("fimigi(0)", [this] {
+        ending_ = true;
+        fimigi_Click(ctx_, 0);
+    });
+    handle("openM", [this] { openM_Click(ctx_, programFolder_); });
+    handle("openM2", [this] { openM2_Click(ctx_, programFolder_); });
+    handle("closeM", [this] { closeM_Click(ctx_); });
+}
+
+QWidget* LiravoWindow::control(const QString& name) const
+{
+    return findChild<QWidget*>(name);
+}
+
+TextBox& LiravoWindow::textBox()
+{
+    return *textBox_;
+}
+
+void LiravoWindow::setCaption(const QString& caption)
+{
+    setWindowTitle(caption);
+}
+
+void LiravoWindow::setStatus(const QString& textV, const QString& skptV, const QString& readszV,
+                             const QString& mojisuV)
+{
+    static_cast<QLineEdit*>(control(QStringLiteral("textV")))->setText(textV);
+    static_cast<QLineEdit*>(control(QStringLiteral("skptV")))->setText(skptV);
+    static_cast<QLineEdit*>(control(QStringLiteral("readszV")))->setText(readszV);
+    static_cast<QLineEdit*>(control(QStringLiteral("mojisuV")))->setText(mojisuV);
+}
+
+// The window's size counts the menu bar with the client area; the frame around it
+// belongs to the window manager.
+int LiravoWindow::windowWidth() const
+{
+    return width() * formLayout::twipsPerPixel;
+}
+
+int LiravoWindow::windowHeight() const
+{
+    return height() * formLayout::twipsPerPixel;
+}
+
+void LiravoWindow::setWindowSize(int width, int height)
+{
+    resize(pixels(width), pixels(height));
+}
+
+void LiravoWindow::setTextBoxSize(int width, int height)
+{
+    text1_->resize(pixels(width), pixels(height));
+}
+
+void LiravoWindow::setTestMenuVisible(bool visible)
+{
+    action(QStringLiteral("testMB"))->setVisible(visible);
+}
+
+// Form_Resize
+void LiravoWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    CHANGSIZ(ctx_);
+}
+
+// Form_QueryUnload: the close box (or the window manager) closes the window. The
+// exit menu entry has already ended the program and says nothing.
+void LiravoWindow::closeEvent(QCloseEvent* event)
+{
+    if (!ending_) {
+        ending_ = true;
+        Form_QueryUnload(ctx_);
+    }
+    event->accept();
+}

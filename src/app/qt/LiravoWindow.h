@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/MainView.h"
+
+#include <QHash>
+#include <QMainWindow>
+
+struct Context;
+namespace formLayout {
+struct Control;
+}
+class LimitedPlainTextEdit;
+class QtTextBox;
+class TextBox;
+
+// The main window liravoF: the buttons, option groups, check boxes and status boxes
+// above the text box Text1, and the menu bar. It shows what the program logic tells
+// it through MainView and hands its events to the logic's handlers. Menu entries and
+// controls whose commands are not part of the program yet are shown but disabled;
+// action() and control() give them to the code that brings their commands.
+class LiravoWindow : public QMainWindow, public MainView {
+    Q_OBJECT
+public:
+    // Registers itself and its text box as the context's main view and text box.
+    // The program's folder is where the test menu keeps its trace log.
+    LiravoWindow(Context& ctx, const QString& programFolder, QWidget* parent = nullptr);
+
+    void setCaption(const QString& caption) override;
+    void setStatus(const QString& textV, const QString& skptV, const QString& readszV,
+                   const QString& mojisuV) override;
+    int windowWidth() const override;
+    int windowHeight() const override;
+    void setWindowSize(int width, int height) override;
+    void setTextBoxSize(int width, int height) override;
+    void setTestMenuVisible(bool visible) override;
+
+    TextBox& textBox();
+    LimitedPlainTextEdit* textEdit() const { return text1_; }
+    // A menu entry or menu by its name ("fimigi(0)", "kotoba"), or nullptr.
+    QAction* action(const QString& name) const { return actions_.value(name); }
+    // A control by its name ("hen", "OPTF1(0)", "textV"), or nullptr.
+    QWidget* control(const QString& name) const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    QWidget* createControl(const formLayout::Control& control, QWidget* parent);
+    void nameStatusBoxes();
+    void buildMenus();
+    void connectHandlers();
+
+    Context& ctx_;
+    QString programFolder_;
+    LimitedPlainTextEdit* text1_ = nullptr;
+    QtTextBox* textBox_ = nullptr; // owned by text1_
+    QHash<QString, QAction*> actions_;
+    bool ending_ = false;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+
+#include <QPointer>
+#include <QWidget>
+
+// Dialogs as Qt message, input and file boxes, titled "LIRAVO" and centred on the
+// main window once it exists.
+class QtDialogs : public Dialogs {
+public:
+    void setParentWindow(QWidget* window) { parent_ = window; }
+
+    void message(const QString& text) override;
+    bool question(const QString& text) override;
+    QString input(const QString& prompt, const QString& defaultText) override;
+    QString openFile(const QString& folder, const QStringList& filters) override;
+
+private:
+    QPointer<QWidget> parent_;
+};

@@ -1,0 +1,120 @@
+#include "platform/qt/QtTextBox.h"
+
+#include "platform/qt/LimitedPlainTextEdit.h"
+
+#include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <algorithm>
+
+namespace {
+
+QString withCrLf(QString text)
+{
+    return text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+QtTextBox::QtTextBox(LimitedPlainTextEdit* edit) : QObject(edit), edit_(edit)
+{
+    edit_->installEventFilter(this);
+}
+
+QTextDocument* QtTextBox::document() const
+{
+    return edit_->document();
+}
+
+QString QtTextBox::text() const
+{
+    return withCrLf(document()->toRawText());
+}
+
+void QtTextBox::setText(const QString& text)
+{
+    edit_->setPlainText(LimitedPlainTextEdit::fitToRoom(text, edit_->maxLength()));
+}
+
+int QtTextBox::length() const
+{
+    return edit_->crlfLength();
+}
+
+int QtTextBox::toOffset(int position) const
+{
+    const QTextBlock block = document()->findBlock(position);
+    return position + std::max(0, block.blockNumber());
+}
+
+int QtTextBox::toPosition(int offset) const
+{
+    if (offset <= 0)
+        return 0;
+    const QTextDocument* doc = document();
+    const int lastPosition = doc->characterCount() - 1;
+    // The line that holds the offset has as many breaks before it as its number:
+    // at most the number of the block at the same editor position, at least the
+    // number of the block that many positions further back. Search between them.
+    int high = std::max(0, doc->findBlock(std::min(offset, lastPosition)).blockNumber());
+    int low = std::max(0, doc->findBlock(std::clamp(offset - high, 0, lastPosition)).blockNumber());
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (doc->findBlockByNumber(middle).position() + middle <= offset)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    const QTextBlock block = doc->findBlockByNumber(low);
+    return block.position() + std::min(offset - block.position() - low, block.length() - 1);
+}
+
+int QtTextBox::selStart() const
+{
+    return toOffset(edit_->textCursor().selectionStart());
+}
+
+int QtTextBox::selLength() const
+{
+    const QTextCursor cursor = edit_->textCursor();
+    return toOffset(cursor.selectionEnd()) - toOffset(cursor.selectionStart());
+}
+
+QString QtTextBox::selectedText() const
+{
+    return withCrLf(edit_->textCursor().selectedText());
+}
+
+void QtTextBox::setSelection(int start, int length)
+{
+    // Like the classic text box: a start past the end goes to the end, a length past
+    // the end is cut there; the caret ends at the selection's end.
+    const int total = this->length();
+    const int first = std::clamp(start, 0, total);
+    const int last = std::clamp(first + std::max(length, 0), first, total);
+    QTextCursor cursor(document());
+    cursor.setPosition(toPosition(first));
+    cursor.setPosition(toPosition(last), QTextCursor::KeepAnchor);
+    edit_->setTextCursor(cursor);
+}
+
+void QtTextBox::setFocus()
+{
+    edit_->activateWindow();
+    edit_->setFocus(Qt::OtherFocusReason);
+}
+
+void QtTextBox::setKeyDownHook(KeyDownHook hook)
+{
+    hook_ = std::move(hook);
+}
+
+bool QtTextBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == edit_ && event->type() == QEvent::KeyPress && hook_) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (hook_(key->key(), int(key->modifiers())))
+            return true;
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/TextBox.h"
+
+#include <QObject>
+
+class LimitedPlainTextEdit;
+class QTextDocument;
+
+// The main text box over a plain text editor. The editor keeps one paragraph
+// separator per line break; the program counts CR LF. Offsets are converted with
+// the document's block tree (block numbers and block positions), so a conversion
+// costs a few tree look-ups however long the text is, and the text is never
+// rescanned for it.
+class QtTextBox : public QObject, public TextBox {
+    Q_OBJECT
+public:
+    explicit QtTextBox(LimitedPlainTextEdit* edit);
+
+    QString text() const override;
+    void setText(const QString& text) override;
+    int length() const override;
+
+    int selStart() const override;
+    int selLength() const override;
+    QString selectedText() const override;
+    void setSelection(int start, int length) override;
+
+    void setFocus() override;
+    void setKeyDownHook(KeyDownHook hook) override;
+
+    // The program's offset (CR LF) of an editor position, and back. An offset
+    // between the CR and the LF of a line break falls on the line's end.
+    int toOffset(int position) const;
+    int toPosition(int offset) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QTextDocument* document() const;
+
+    LimitedPlainTextEdit* edit_;
+    KeyDownHook hook_;
+};

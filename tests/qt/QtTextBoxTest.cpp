@@ -1,0 +1,171 @@
+#include "platform/qt/LimitedPlainTextEdit.h"
+#include "platform/qt/QtTextBox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTest>
+#include <QTextBlock>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TextBoxFixture : ::testing::Test {
+    LimitedPlainTextEdit edit{65000};
+    QtTextBox box{&edit};
+};
+
+const QString threeLines = QStringLiteral("ab\r\ncde\r\n\r\nf");
+
+using TextBoxOffsets = TextBoxFixture;
+
+TEST_F(TextBoxOffsets, TextAndLengthCountEachLineBreakAsCrLf)
+{
+    box.setText(threeLines);
+    EXPECT_EQ(edit.document()->blockCount(), 4);
+    EXPECT_EQ(box.text(), threeLines);
+    EXPECT_EQ(box.length(), 12);
+}
+
+TEST_F(TextBoxOffsets, LoneCrAndLfBecomeCrLf)
+{
+    box.setText(QStringLiteral("a\nb\rc"));
+    EXPECT_EQ(box.text(), QStringLiteral("a\r\nb\r\nc"));
+}
+
+TEST_F(TextBoxOffsets, ConversionsMatchTheTextForEveryOffset)
+{
+    box.setText(threeLines);
+    // offset -> the editor position of the same character, and back.
+    const int expected[] = {0, 1, 2, 2, 3, 4, 5, 6, 6, 7, 7, 8, 9};
+    for (int offset = 0; offset <= 12; ++offset)
+        EXPECT_EQ(box.toPosition(offset), expected[offset]) << "offset " << offset;
+    for (int offset : {0, 1, 2, 4, 5, 6, 7, 9, 11, 12})
+        EXPECT_EQ(box.toOffset(box.toPosition(offset)), offset) << "offset " << offset;
+    EXPECT_EQ(box.toPosition(99), 9);
+}
+
+TEST_F(TextBoxOffsets, SelectionAcrossLines)
+{
+    box.setText(threeLines);
+    box.setSelection(1, 6); // "b\r\ncde"
+    EXPECT_EQ(box.selStart(), 1);
+    EXPECT_EQ(box.selLength(), 6);
+    EXPECT_EQ(box.selectedText(), QStringLiteral("b\r\ncde"));
+    EXPECT_EQ(edit.textCursor().selectionStart(), 1);
+    EXPECT_EQ(edit.textCursor().selectionEnd(), 6);
+
+    box.setSelection(4, 8); // from "c" to the end, over the blank line
+    EXPECT_EQ(box.selectedText(), QStringLiteral("cde\r\n\r\nf"));
+    EXPECT_EQ(box.selLength(), 8);
+}
+
+TEST_F(TextBoxOffsets, SelectionIsClampedLikeTheClassicTextBox)
+{
+    box.setText(threeLines);
+    box.setSelection(50, 3);
+    EXPECT_EQ(box.selStart(), 12);
+    EXPECT_EQ(box.selLength(), 0);
+    box.setSelection(10, 50);
+    EXPECT_EQ(box.selectedText(), QStringLiteral("\r\nf"));
+    box.setSelection(-3, 2);
+    EXPECT_EQ(box.selStart(), 0);
+    EXPECT_EQ(box.selectedText(), QStringLiteral("ab"));
+    // The caret is the selection's start whichever way it was made.
+    QTextCursor backwards(edit.document());
+    backwards.setPosition(6);
+    backwards.setPosition(3, QTextCursor::KeepAnchor);
+    edit.setTextCursor(backwards);
+    EXPECT_EQ(box.selStart(), 4);
+    EXPECT_EQ(box.selLength(), 3);
+}
+
+TEST_F(TextBoxOffsets, LongDocumentOfShortAndBlankLines)
+{
+    // 6,000 lines of varied length, many of them empty: every line start and end
+    // converts both ways.
+    QString text;
+    QList<int> lineStarts;
+    for (int i = 0; i < 6000; ++i) {
+        lineStarts << int(text.size());
+        text += QString(i % 7, QLatin1Char('x'));
+        if (i < 5999)
+            text += QStringLiteral("\r\n");
+    }
+    ASSERT_LE(text.size(), 65000);
+    box.setText(text);
+    ASSERT_EQ(box.length(), text.size());
+    for (int i = 0; i < lineStarts.size(); i += 37) {
+        const int start = lineStarts[i];
+        const QTextBlock block = edit.document()->findBlockByNumber(i);
+        EXPECT_EQ(box.toPosition(start), block.position()) << "line " << i;
+        EXPECT_EQ(box.toOffset(block.position()), start) << "line " << i;
+        EXPECT_EQ(box.toPosition(start + i % 7), block.position() + i % 7) << "line end " << i;
+    }
+    box.setSelection(lineStarts[4000] + 1, 20);
+    EXPECT_EQ(box.selectedText(), text.mid(lineStarts[4000] + 1, 20));
+}
+
+TEST_F(TextBoxOffsets, TextIsCutAtTheLimitWithoutSplittingALineBreak)
+{
+    LimitedPlainTextEdit small(5);
+    QtTextBox smallBox(&small);
+    smallBox.setText(QStringLiteral("abcd\r\nef"));
+    EXPECT_EQ(smallBox.text(), QStringLiteral("abcd"));
+    smallBox.setText(QStringLiteral(u"ab\r\n\U0001F600x"));
+    EXPECT_EQ(smallBox.text(), QStringLiteral("ab\r\n"));
+
+    box.setText(QString(70000, QLatin1Char('y')));
+    EXPECT_EQ(box.length(), 65000);
+}
+
+TEST_F(TextBoxOffsets, PasteAndTypingStopAtTheLimit)
+{
+    LimitedPlainTextEdit small(6);
+    QtTextBox smallBox(&small);
+    smallBox.setText(QStringLiteral("abc"));
+    smallBox.setSelection(3, 0);
+    auto* data = new QMimeData;
+    data->setText(QStringLiteral("1\r\n2345"));
+    QGuiApplication::clipboard()->setMimeData(data);
+    small.paste();
+    EXPECT_EQ(smallBox.text(), QStringLiteral("abc1\r\n"));
+    // The box is full: keys that would type are dropped.
+    QTest::keyClick(&small, Qt::Key_Z);
+    QTest::keyClick(&small, Qt::Key_Return);
+    EXPECT_EQ(smallBox.text(), QStringLiteral("abc1\r\n"));
+    // With a selection the typed key replaces it, so it fits.
+    smallBox.setSelection(1, 5);
+    QTest::keyClick(&small, Qt::Key_Return);
+    QTest::keyClick(&small, Qt::Key_Z);
+    EXPECT_EQ(smallBox.text(), QStringLiteral("a\r\nz"));
+}
+
+TEST_F(TextBoxOffsets, ShiftEnterMakesAnOrdinaryLineBreak)
+{
+    box.setText(QStringLiteral("ab"));
+    box.setSelection(1, 0);
+    QTest::keyClick(&edit, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(box.text(), QStringLiteral("a\r\nb"));
+    EXPECT_EQ(box.selStart(), 3);
+}
+
+TEST_F(TextBoxFixture, KeyHookRunsBeforeTheWidgetAndCanSwallowTheKey)
+{
+    box.setText(QStringLiteral("abc"));
+    box.setSelection(1, 0);
+    QList<int> caretsSeen;
+    box.setKeyDownHook([&](int key, int modifiers) {
+        caretsSeen << box.selStart();
+        return key == Qt::Key_X && (modifiers & Qt::ControlModifier) == 0;
+    });
+    QTest::keyClick(&edit, Qt::Key_Right);
+    QTest::keyClick(&edit, Qt::Key_X);
+    QTest::keyClick(&edit, Qt::Key_Y);
+    // The hook saw the caret before each key moved it.
+    EXPECT_EQ(caretsSeen, (QList<int>{1, 2, 2}));
+    EXPECT_EQ(box.text(), QStringLiteral("abyc"));
+}
+
+} // namespace

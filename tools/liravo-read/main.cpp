@@ -1,0 +1,13 @@
+#include "ReadCommand.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream in(stdin);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return ReadCommand(in, out, err).run(app.arguments());
+}
