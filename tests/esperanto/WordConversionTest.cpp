@@ -82,3 +82,127 @@ TEST(WordConversion, PiecesForTheJapaneseVoice)
     for (const Case& c : cases)
         EXPECT_EQ(u8(converted(s(c.in), 0, 3)), u8(s(c.out))) << u8(s(c.in));
 }
+
+TEST(WordConversion, EveryWordAskedForItsVoiceThroughTheCharacterRoutine)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("trace.txt"));
+    FakeWorld world;
+    ASSERT_TRUE(world.ctx.trace.start(1, path));
+    QString result = QStringLiteral("before");
+    henkan(world.ctx, QStringLiteral("la amiko"), result, 1);
+    world.ctx.state.convMode = 3;
+    henkan(world.ctx, QStringLiteral("saluton"), result, 0);
+    world.ctx.trace.close();
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QStringList ours;
+    for (const QString& line : lines)
+        if (line.startsWith(QLatin1StringView("henkan")) || line.startsWith(QLatin1StringView("Genie Sub")))
+            ours << line.chopped(22); // the two blanks and twenty plus signs
+    const QStringList expected = {
+        QStringLiteral("henkan  la amiko|before"),
+        QStringLiteral("Genie SubID| 1040|henkan"),
+        QStringLiteral("Genie SubID| 1040|henkan"),
+        QStringLiteral("henkan-out=la , amii'ko "),
+        QStringLiteral("henkan  saluton|la , amii'ko "),
+        QStringLiteral("Genie SubID| 1041|henkan"), // saluton and the empty last word
+        QStringLiteral("Genie SubID| 1041|henkan"),
+        QString::fromUtf16(u"henkan-out=サルートン"),
+    };
+    EXPECT_EQ(ours, expected) << u8(ours.join(QLatin1Char('\n')));
+    EXPECT_EQ(u8(world.ctx.state.requestedLanguageId), u8(QStringLiteral(" 1041")));
+    EXPECT_TRUE(world.character.calls.isEmpty()); // nothing is spoken here
+}
+
+TEST(WordConversion, JoiningRulesBetweenWords)
+{
+    const Case italian[] = {
+        {u"kacxo", u"kaacyo  "},               // no stress mark before a final "cyo"
+        {u"pagxo", u"paagyo  "},
+        {u"ok ok", u"ok, ok "},                // consonant, then a vowel: a pause
+        {u"ili iras", u"ili , ii'ras "},        // the same letter across the gap: a pause
+        {u"sed 'a", u"sed, 'a "},              // an apostrophe counts as a vowel there
+        {u"\u65e5\u672c saluton", u"\u65e5\u672c saluu'ton "}, // the Italian voice converts it all
+    };
+    for (const Case& c : italian)
+        EXPECT_EQ(u8(converted(s(c.in), 1)), u8(s(c.out))) << u8(s(c.in));
+    // Before any Japanese reading, a Japanese piece goes through vortK too.
+    EXPECT_EQ(u8(converted(QString::fromUtf16(u"\u65e5 a"), 0, 1)), u8(QString::fromUtf16(u"\u65e5, ア, ")));
+}
+
+TEST(WordConversion, SymbolPasses)
+{
+    const Case brackets[] = {
+        {u"(vidu)", u". vidu . "},
+        {u"  \"a\" [b]  ", u". a .   . b ."},     // trimmed again by the rows after "]"
+        {u"a(b", u"a . b"},
+        {u"   ", u""},
+        {u"", u""},
+    };
+    for (const Case& c : brackets) {
+        QString t = s(c.in);
+        symbolPass(t, 1);
+        EXPECT_EQ(u8(t), u8(s(c.out))) << u8(s(c.in));
+    }
+    const Case symbols[] = {
+        {u"a=b", u"a ,egalsigno b"},
+        {u"@x", u"heliko  x"},
+        {u"1+1=2", u"1 pluso  1 ,egalsigno 2"},
+        {u"a:b/c", u"a . b ,oblikvo, c"},
+        {u"50% *#|$", u"50 procento    asterisko   dieso   vertikalo  dolarosigno"},
+        {u"<a>", u"malpriosigno a priosigno"},
+        {u"==", u",egalsigno  ,egalsigno"},
+        {u"a (b)", u"a (b)"},                  // brackets belong to pass 1
+    };
+    for (const Case& c : symbols) {
+        QString t = s(c.in);
+        symbolPass(t, 2);
+        EXPECT_EQ(u8(t), u8(s(c.out))) << u8(s(c.in));
+    }
+}
+
+TEST(WordConversion, AbbreviationsAndConsonantWords)
+{
+    const Case cases[] = {
+        {u"s-ro", u"sinjoro"},        {u"s-ino", u"sinjorino"},   {u"n-ro", u"numero"},
+        {u"d-ro", u"doktoro"},        {u"prof", u"profesoro"},    {u"ktp", u"kaj tiel plu"},
+        {u"ekz", u"elzemplo"},        {u"k.a", u"kaj aliiaj"},    {u"t.e", u"tio estas"},
+        {u"e-isto", u"esperantisto"}, {u"t.n", u"tiel nomata"},   {u"bv", u"bonvolu"},
+        {u"p.s", u"postskribo"},      {u"k.c", u"kaj certaj"},    {u"s-ano", u"samideano"},
+        {u"e-o", u"esperanto"},       {u"s-anoj", u"samideanoj"}, {u"utc", u"utoco."},
+        {u"k.t.p", u"kaj tiel plu"},  {u"uk", u"uko"},            {u"s-roj", u"sinjoroj"},
+        {u"s-inoj", u"sinjorinoj"},   {u"i.a", u"interalie"},     {u"e-on", u"esperanton"},
+        {u"e-istoj", u"esperantistoj"}, {u"prez", u"prezidanto"}, {u"esp-isto", u"esperantisto"},
+        {u"esp-o", u"esperanto"},     {u"e-istino", u"esperantistino"},
+        // not in the table
+        {u"S-ro", u"S-ro"},           {u"ktp.", u"ktp."},
+        {u"kg", u"ko go "},           {u"tv", u"to vo "},         {u"kgm", u"ko go mo "},
+        {u"wc", u"vavo co "},         {u"bcdf", u"bo co do fo "},
+        {u"bcdfg", u"bcdfg"},         // five letters are not spelled
+        {u"qx", u"qx"},               // q and x are no consonants of this rule
+        {u"", u""},
+    };
+    for (const Case& c : cases) {
+        QString w = s(c.in);
+        expandAbbreviation(w);
+        EXPECT_EQ(u8(w), u8(s(c.out))) << u8(s(c.in));
+    }
+}
+
+TEST(WordConversion, HyphensJoinWords)
+{
+    const Case cases[] = {
+        {u"cxi-tie", u"cxitie"}, {u"3-a", u"3a"}, {u"5-10", u"5 streko 10"}, {u"a-", u"a-"},
+        {u"-", u"-"},            {u"--", u"-"},   {u"a--5", u"a streko 5"},  {u"-5", u" streko 5"},
+        {u"", u""},
+    };
+    for (const Case& c : cases) {
+        QString w = s(c.in);
+        joinHyphens(w);
+        EXPECT_EQ(u8(w), u8(s(c.out))) << u8(s(c.in));
+    }
+}
