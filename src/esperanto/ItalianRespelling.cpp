@@ -7,6 +7,9 @@
 
 namespace {
 
+using rules::RuleIndex;
+using rules::view;
+
 const QLatin1StringView vowels("aiueo");
 // Consonants that close a syllable before the stressed vowel.
 const QLatin1StringView stressConsonants("bcCdfgGhHjJklmnprsStuUvwyz");

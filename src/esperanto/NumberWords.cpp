@@ -5,6 +5,11 @@
 
 namespace {
 
+using rules::Rule;
+using rules::keysAreUnique;
+using rules::keysHaveLength;
+using rules::view;
+
 // The names of single characters, written in Esperanto; they are respelled for
 // the voice wherever a whole piece is converted.
 constexpr std::array<Rule, 53> charNameTable = {{

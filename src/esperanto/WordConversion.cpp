@@ -12,6 +12,11 @@
 
 namespace {
 
+using rules::Rule;
+using rules::keysAreUnique;
+using rules::keysHaveLength;
+using rules::view;
+
 // Some expansions are spelled for the voices rather than as dictionary words
 // ("elzemplo", "kaj aliiaj", "utoco.", "uko"); they are converted like any word.
 constexpr std::array<Rule, 29> abbreviationTable = {{
