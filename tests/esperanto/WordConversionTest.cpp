@@ -57,6 +57,8 @@ TEST(WordConversion, PiecesForTheItalianVoice)
         {u"l'", u"la  "},
         {u"de l'amiko", u"del, amii'ko "},
         {u"  saluton  ", u"saluu'ton  "},
+        {u"", u"  "},                                      // two empty words
+        {u"a\tb\xd800", u"a\tb\xd800  "},                  // unknown characters pass through
     };
     for (const Case& c : cases)
         EXPECT_EQ(u8(converted(s(c.in), 1)), u8(s(c.out))) << u8(s(c.in));
