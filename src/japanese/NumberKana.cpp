@@ -1,6 +1,7 @@
 #include "japanese/NumberKana.h"
 
 #include "app/Text.h"
+#include "esperanto/NumberWords.h"
 
 #include <array>
 #include <string_view>
@@ -49,16 +50,6 @@ QStringView bareDigitWord(QChar digit)
 }
 
 } // namespace
-
-bool isNumeric(QStringView text)
-{
-    if (text.isEmpty())
-        return false;
-    for (const QChar c : text)
-        if (!isDigit(c))
-            return false;
-    return true;
-}
 
 QString digitKana(QChar digit)
 {
@@ -131,19 +122,19 @@ int wholeNumberKana(const QString& word, QString& result)
     // each digit.
     if (word.isEmpty() || word[0] < u'1' || word[0] > u'9')
         return 0;
-    if (isNumeric(word)) {
+    if (isNumber(word)) {
         numberKana(word, result);
         return 1;
     }
     const QStringView text(word);
-    if (text.size() > 2 && text.endsWith(u"an") && isNumeric(text.chopped(2))) {
+    if (text.size() > 2 && text.endsWith(u"an") && isNumber(text.chopped(2))) {
         numberKana(text.chopped(2).toString(), result);
         result += view(ordinalAccusative);
         return 1;
     }
     const QChar last = text.back();
     if (text.size() > 1 && (last == u'a' || last == u',' || last == u'.')
-        && isNumeric(text.chopped(1))) {
+        && isNumber(text.chopped(1))) {
         numberKana(text.chopped(1).toString(), result);
         result += view(ordinalEnding);
         return 1;

@@ -8,6 +8,9 @@
 #include "SilentCharacter.h"
 
 #include "app/Context.h"
+#include "esperanto/AddressSpelling.h"
+#include "esperanto/ItalianRespelling.h"
+#include "esperanto/NumberWords.h"
 #include "japanese/NumberKana.h"
 #include "japanese/VortK.h"
 #include "japanese/VortR.h"
@@ -43,9 +46,17 @@ Routine intoResult(F routine)
 const NamedRoutine* findRoutine(std::string_view name)
 {
     static const NamedRoutine routines[] = {
+        {"vortTAP", intoResult([](Context& c, const QString& w, QString& r) { vortTAP(c, w, r); })},
         {"vortK", intoResult([](Context& c, const QString& w, QString& r) { vortK(c, w, r); })},
         {"vortR", intoResult([](Context& c, const QString& w, QString& r) { vortR(c, w, r); })},
+        {"numberWords", intoResult([](Context&, const QString& w, QString& r) { numberWords(w, r); })},
         {"numberKana", intoResult([](Context&, const QString& w, QString& r) { numberKana(w, r); })},
+        {"spellAddress", [](Context& c, const QString& text) {
+             QString spelled = text;
+             spellAddress(c.state, spelled);
+             return spelled;
+         }},
+        {"charName", [](Context&, const QString& text) { return charName(text); }},
     };
     for (const auto& routine : routines)
         if (routine.name == name)
