@@ -1,6 +1,8 @@
 #include "app/AppState.h"
 #include "esperanto/AccentedLetters.h"
 
+#include "Utf8.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -62,6 +64,6 @@ TEST(AccentedLetters, NotationsBecomeUpperCaseLetters)
         {u"sxhi", 1, u"Shi"},
     };
     for (const MarkCase& c : cases)
-        EXPECT_EQ(marked(QString::fromUtf16(c.word), c.noNotationMarks), QString::fromUtf16(c.marked))
+        EXPECT_EQ(u8(marked(QString::fromUtf16(c.word), c.noNotationMarks)), u8(QString::fromUtf16(c.marked)))
             << QString::fromUtf16(c.word).toStdString() << " / " << c.noNotationMarks;
 }

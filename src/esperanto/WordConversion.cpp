@@ -1,0 +1,300 @@
+#include "esperanto/WordConversion.h"
+
+#include "app/Context.h"
+#include "app/Tables.h"
+#include "app/Text.h"
+#include "esperanto/AddressSpelling.h"
+#include "esperanto/ItalianRespelling.h"
+#include "esperanto/NumberWords.h"
+#include "esperanto/RuleTable.h"
+#include "japanese/VortK.h"
+#include "speech/Genie.h"
+
+namespace {
+
+// Some expansions are spelled for the voices rather than as dictionary words
+// ("elzemplo", "kaj aliiaj", "utoco.", "uko"); they are converted like any word.
+constexpr std::array<Rule, 29> abbreviationTable = {{
+    {u"s-ro",     u"sinjoro"},
+    {u"s-ino",    u"sinjorino"},
+    {u"n-ro",     u"numero"},
+    {u"d-ro",     u"doktoro"},
+    {u"prof",     u"profesoro"},
+    {u"ktp",      u"kaj tiel plu"},
+    {u"ekz",      u"elzemplo"},
+    {u"k.a",      u"kaj aliiaj"},
+    {u"t.e",      u"tio estas"},
+    {u"e-isto",   u"esperantisto"},
+    {u"t.n",      u"tiel nomata"},
+    {u"bv",       u"bonvolu"},
+    {u"p.s",      u"postskribo"},
+    {u"k.c",      u"kaj certaj"},
+    {u"s-ano",    u"samideano"},
+    {u"e-o",      u"esperanto"},
+    {u"s-anoj",   u"samideanoj"},
+    {u"utc",      u"utoco."},
+    {u"k.t.p",    u"kaj tiel plu"},
+    {u"uk",       u"uko"},
+    {u"s-roj",    u"sinjoroj"},
+    {u"s-inoj",   u"sinjorinoj"},
+    {u"i.a",      u"interalie"},
+    {u"e-on",     u"esperanton"},
+    {u"e-istoj",  u"esperantistoj"},
+    {u"prez",     u"prezidanto"},
+    {u"esp-isto", u"esperantisto"},
+    {u"esp-o",    u"esperanto"},
+    {u"e-istino", u"esperantistino"},
+}};
+
+// Quotes and brackets end a stretch of speech like a full stop.
+constexpr std::array<Rule, 5> bracketTable = {{
+    {u"\"", u"."},
+    {u"[",  u"."},
+    {u"]",  u"."},
+    {u"(",  u"."},
+    {u")",  u"."},
+}};
+
+// The commas and blanks inside the names are pauses the voice needs.
+constexpr std::array<Rule, 12> symbolNameTable = {{
+    {u"@", u"heliko "},
+    {u":", u"."},
+    {u"/", u",oblikvo,"},
+    {u"*", u"asterisko "},
+    {u"%", u"procento "},
+    {u"=", u",egalsigno"},
+    {u"+", u"pluso "},
+    {u"#", u"dieso "},
+    {u"|", u"vertikalo"},
+    {u"$", u"dolarosigno"},
+    {u">", u"priosigno"},
+    {u"<", u"malpriosigno"},
+}};
+
+static_assert(keysAreUnique(abbreviationTable));
+static_assert(keysAreUnique(bracketTable) && keysHaveLength(bracketTable, 1));
+static_assert(keysAreUnique(symbolNameTable) && keysHaveLength(symbolNameTable, 1));
+
+// Endings whose final syllable takes no stress mark.
+constexpr std::array<std::u16string_view, 9> unstressedEndings = {
+    u"'cyo", u"'cya", u"'cye", u"'gyo", u"'gya", u"'gye", u"'zya", u"'zye", u"'zyo"};
+
+// Punctuation that the Japanese voice attaches to the word before it.
+constexpr std::array<std::u16string_view, 5> attachedMarks = {u"?", u",", u"。", u"!", u"、"};
+
+template <std::size_t N>
+bool isOneOf(QStringView text, const std::array<std::u16string_view, N>& set)
+{
+    return std::any_of(set.begin(), set.end(), [&](std::u16string_view s) { return text == view(s); });
+}
+
+// Every occurrence, left to right, the search going on after each replacement.
+QString replaceAll(const QString& text, QStringView from, QStringView to)
+{
+    qsizetype hit = text.indexOf(from);
+    if (hit < 0)
+        return text;
+    QString out;
+    out.reserve(text.size() + text.size() / 2);
+    qsizetype done = 0;
+    for (; hit >= 0; hit = text.indexOf(from, done)) {
+        out += QStringView(text).mid(done, hit - done);
+        out += to;
+        done = hit + from.size();
+    }
+    out += QStringView(text).mid(done);
+    return out;
+}
+
+// Each occurrence of the key becomes its replacement set apart by blanks; at the
+// very start there is no blank before it.
+void replaceSymbol(QString& text, QChar key, QStringView replacement)
+{
+    QString out;
+    out.reserve(text.size() + 16);
+    for (const QChar c : std::as_const(text)) {
+        if (c != key) {
+            out += c;
+            continue;
+        }
+        if (!out.isEmpty())
+            out += u' ';
+        out += replacement;
+        out += u' ';
+    }
+    text = out;
+}
+
+qsizetype lastNonBlank(const QString& text)
+{
+    qsizetype i = text.size() - 1;
+    while (i >= 0 && text.at(i) == u' ')
+        --i;
+    return i;
+}
+
+void chopBlanks(QString& text)
+{
+    text.truncate(lastNonBlank(text) + 1);
+}
+
+// Consonant at the end of the text so far and a vowel (or a stress mark) at the
+// start of the next word: a short pause keeps the voice from running them together.
+void breakLiaison(QString& result, const QString& r)
+{
+    if (r.isEmpty() || result.isEmpty() || !QLatin1StringView("'aiueo").contains(r.at(0)))
+        return;
+    const qsizetype last = lastNonBlank(result);
+    if (last < 0 || !QLatin1StringView("bcdfgjklmnprstvyz").contains(result.at(last)))
+        return;
+    chopBlanks(result);
+    result += QStringLiteral(", ");
+}
+
+// Japanese voice: words separated by ", ", punctuation attached to the word before
+// it. The empty last word of a one-word piece takes away the final separator.
+void appendForJapaneseVoice(QString& result, QString r)
+{
+    if (r == u".")
+        r = QStringLiteral("。");
+    if (r.isEmpty() || isOneOf(r, attachedMarks)) {
+        if (result.endsWith(QLatin1StringView(", ")))
+            result.chop(2);
+        result += r;
+        return;
+    }
+    result += r + QStringLiteral(", ");
+}
+
+// Italian voice: words separated by a blank, with a pause where a word starts with
+// the letter the one before it ended with.
+void appendForItalianVoice(QString& result, const QString& r)
+{
+    if (!r.isEmpty() && result.size() >= 2 && result.at(result.size() - 2) == r.at(0) && result.back() == u' ')
+        result += QStringLiteral(", ");
+    result += r;
+    result += u' ';
+}
+
+void convertWord(Context& ctx, QString word, QString& r, QString& result, int mode)
+{
+    if (word.endsWith(QLatin1StringView("au")))
+        word += u'~'; // the final u is the semivowel ŭ
+    expandAbbreviation(word);
+    joinHyphens(word);
+    if (mode == 1) {
+        genieSUB(ctx, QStringLiteral("ID"), numText(tables::languageIdTable.at(2)), QStringLiteral("henkan"));
+        vortTAP(ctx, word, r);
+    } else {
+        genieSUB(ctx, QStringLiteral("ID"), numText(tables::languageIdTable.at(1)), QStringLiteral("henkan"));
+        vortK(ctx, word, r);
+    }
+    breakLiaison(result, r);
+    if (r.size() >= 4 && isOneOf(QStringView(r).right(4), unstressedEndings))
+        r.remove(r.size() - 4, 1);
+    if (mode == 0)
+        appendForJapaneseVoice(result, r);
+    else
+        appendForItalianVoice(result, r);
+}
+
+// The word is what stands before the first blank; the rest, trimmed, is split the
+// same way, and a rest without a blank is the last word. A piece of one word thus
+// ends with an empty word.
+void convertWords(Context& ctx, const QString& text, QString& result, int mode)
+{
+    QString r;
+    const qsizetype firstBlank = text.indexOf(u' ');
+    if (firstBlank < 0) {
+        convertWord(ctx, text, r, result, mode);
+        return;
+    }
+    convertWord(ctx, text.left(firstBlank), r, result, mode);
+    const qsizetype end = lastNonBlank(text) + 1;
+    qsizetype pos = firstBlank + 1;
+    for (;;) {
+        while (pos < end && text.at(pos) == u' ')
+            ++pos;
+        const qsizetype blank = pos < end ? text.indexOf(u' ', pos) : -1;
+        if (blank < 0 || blank >= end) {
+            convertWord(ctx, pos < end ? text.mid(pos, end - pos) : QString(), r, result, mode);
+            return;
+        }
+        convertWord(ctx, text.mid(pos, blank - pos), r, result, mode);
+        pos = blank + 1;
+    }
+}
+
+} // namespace
+
+void symbolPass(QString& text, int pass)
+{
+    const auto apply = [&text](const auto& table) {
+        for (const Rule& row : table) {
+            text = trimBlanks(text);
+            if (!text.isEmpty() && text.contains(QChar(row.key[0])))
+                replaceSymbol(text, QChar(row.key[0]), view(row.value));
+        }
+    };
+    if (pass == 1)
+        apply(bracketTable);
+    else
+        apply(symbolNameTable);
+}
+
+void expandAbbreviation(QString& word)
+{
+    for (const Rule& row : abbreviationTable) {
+        if (word == view(row.key)) {
+            word = view(row.value).toString();
+            return;
+        }
+    }
+    static const QLatin1StringView consonants("bcdfghjklmnprstvwyz");
+    if (word.size() >= 5 || !std::all_of(word.cbegin(), word.cend(), [](QChar c) { return consonants.contains(c); }))
+        return;
+    QString spelled;
+    for (const QChar c : std::as_const(word))
+        spelled += charName(QString(c)) + QLatin1Char(' ');
+    word = spelled;
+}
+
+void joinHyphens(QString& word)
+{
+    if (!word.contains(u'-'))
+        return;
+    QString out;
+    out.reserve(word.size() + 16);
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const QChar c = word.at(i);
+        if (c != u'-' || i == word.size() - 1)
+            out += c;
+        else if (word.at(i + 1) >= u'0' && word.at(i + 1) <= u'9')
+            out += QStringLiteral(" streko ");
+    }
+    word = out;
+}
+
+void henkan(Context& ctx, const QString& text, QString& result, int mode)
+{
+    ctx.writeTrace(QStringLiteral("henkan  "), text + QLatin1Char('|') + result);
+    const AppState& s = ctx.state;
+    if (s.convMode == 3 && !text.isEmpty() && text.at(0) > u'z') {
+        // Japanese text in a mixed run goes to the Japanese voice as it is.
+        result = text;
+        ctx.writeTrace(QStringLiteral("henkan-out="), result);
+        return;
+    }
+    QString t = text;
+    if (s.languageSetting == 0)
+        t = replaceAll(t, u"de l'", u"del "); // the elided article is read as one word
+    t = replaceAll(t, u"!", u" ! ");
+    symbolPass(t, 1);
+    spellAddress(s, t);
+    symbolPass(t, 2);
+    t = replaceAll(t + u' ', u", ", u" , ");
+    t = replaceAll(t + u' ', u". ", u" . ");
+    result.clear();
+    convertWords(ctx, t, result, mode);
+    ctx.writeTrace(QStringLiteral("henkan-out="), result);
+}
