@@ -11,6 +11,7 @@
 
 #include "app/Context.h"
 #include "esperanto/ItalianRespelling.h"
+#include "esperanto/WordConversion.h"
 #include "japanese/VortK.h"
 #include "japanese/VortR.h"
 
@@ -37,6 +38,8 @@ struct NamedConvert {
 std::vector<NamedConvert> routines()
 {
     return {
+        {"henkan1", [](Context& c, const QString& w, QString& r) { henkan(c, w, r, 1); }},
+        {"henkan0", [](Context& c, const QString& w, QString& r) { henkan(c, w, r, 0); }},
         {"vortTAP", [](Context& c, const QString& w, QString& r) { vortTAP(c, w, r); }},
         {"vortK", [](Context& c, const QString& w, QString& r) { vortK(c, w, r); }},
         {"vortR", [](Context& c, const QString& w, QString& r) { vortR(c, w, r); }},

@@ -43,6 +43,17 @@ TEST(LiravoConvert, StateOptionsReachTheRoutine)
     EXPECT_EQ(QString::fromUtf8(romaji.out), QString::fromUtf16(u"\"オオサカ\"\n"));
 }
 
+TEST(LiravoConvert, HenkanInBothVoices)
+{
+    const QByteArray lines("saluton\nbonan tagon\n");
+    const ToolRun italian = convert({QStringLiteral("henkan1")}, lines);
+    EXPECT_EQ(italian.exitCode, 0);
+    EXPECT_EQ(QString::fromUtf8(italian.out), QStringLiteral("\"saluu'ton  \"\n\"boo'nan taa'gon \"\n"));
+    const ToolRun japanese = convert({QStringLiteral("henkan0"), QStringLiteral("--convMode"), QStringLiteral("3")}, lines);
+    EXPECT_EQ(japanese.exitCode, 0);
+    EXPECT_EQ(QString::fromUtf8(japanese.out), QString::fromUtf16(u"\"サルートン\"\n\"ボーナン, ターゴン, \"\n"));
+}
+
 TEST(LiravoConvert, BadUsageExitsWithTwo)
 {
     for (const QStringList& arguments :

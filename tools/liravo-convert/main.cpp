@@ -11,6 +11,7 @@
 #include "esperanto/AddressSpelling.h"
 #include "esperanto/ItalianRespelling.h"
 #include "esperanto/NumberWords.h"
+#include "esperanto/WordConversion.h"
 #include "japanese/NumberKana.h"
 #include "japanese/VortK.h"
 #include "japanese/VortR.h"
@@ -46,6 +47,8 @@ Routine intoResult(F routine)
 const NamedRoutine* findRoutine(std::string_view name)
 {
     static const NamedRoutine routines[] = {
+        {"henkan1", intoResult([](Context& c, const QString& w, QString& r) { henkan(c, w, r, 1); })},
+        {"henkan0", intoResult([](Context& c, const QString& w, QString& r) { henkan(c, w, r, 0); })},
         {"vortTAP", intoResult([](Context& c, const QString& w, QString& r) { vortTAP(c, w, r); })},
         {"vortK", intoResult([](Context& c, const QString& w, QString& r) { vortK(c, w, r); })},
         {"vortR", intoResult([](Context& c, const QString& w, QString& r) { vortR(c, w, r); })},
