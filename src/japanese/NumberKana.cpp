@@ -91,26 +91,30 @@ int decimalKana(const QString& word, QString& result)
 {
     if (word.size() <= 2 || word.endsWith(u'.') || word.endsWith(u','))
         return 0;
-    QString katakana;
-    katakana.reserve(word.size() * 5);
+    // Checked before anything is built, so that a long word of letters costs
+    // no more than a look at its first character.
     bool markSeen = false;
     for (const QChar c : word) {
-        if (c == u'.') {
-            katakana += view(pointWord);
+        if (c == u'.' || c == u',')
             markSeen = true;
-        } else if (c == u',') {
-            katakana += view(commaWord);
-            markSeen = true;
-        } else if (isDigit(c)) {
-            // A short pause before each digit: every digit is said alone.
-            katakana += u',';
-            katakana += bareDigitWord(c);
-        } else {
+        else if (!isDigit(c))
             return 0;
-        }
     }
     if (!markSeen)
         return 0;
+    QString katakana;
+    katakana.reserve(word.size() * 5);
+    for (const QChar c : word) {
+        if (c == u'.') {
+            katakana += view(pointWord);
+        } else if (c == u',') {
+            katakana += view(commaWord);
+        } else {
+            // A short pause before each digit: every digit is said alone.
+            katakana += u',';
+            katakana += bareDigitWord(c);
+        }
+    }
     result = katakana;
     return 1;
 }
