@@ -200,7 +200,8 @@ void markStress(QString& word)
 
 void vortTAP(Context& ctx, const QString& word, QString& result)
 {
-    ctx.writeTrace(QStringLiteral("vortTAP  "), word + QLatin1Char('|') + result);
+    if (ctx.trace.traceMode() != 0) // spares building the line for every word
+        ctx.writeTrace(QStringLiteral("vortTAP  "), word + QLatin1Char('|') + result);
     if (word == QLatin1StringView("l'")) {
         result = QStringLiteral("la");
         return;
