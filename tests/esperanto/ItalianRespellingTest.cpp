@@ -1,21 +1,11 @@
 #include "app/Context.h"
 #include "esperanto/ItalianRespelling.h"
 
-#include "Utf8.h"
+#include "TestText.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-struct Case {
-    const char16_t* in;
-    const char16_t* out;
-};
-
-QString s(const char16_t* text)
-{
-    return QString::fromUtf16(text);
-}
 
 QString respelled(const QString& word, int noNotationMarks = 0)
 {

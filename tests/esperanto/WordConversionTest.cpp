@@ -2,23 +2,13 @@
 
 #include "fakes/Fakes.h"
 
-#include "Utf8.h"
+#include "TestText.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-struct Case {
-    const char16_t* in;
-    const char16_t* out;
-};
-
-QString s(const char16_t* text)
-{
-    return QString::fromUtf16(text);
-}
 
 QString converted(const QString& piece, int mode, int convMode = 1, int languageSetting = 0)
 {
