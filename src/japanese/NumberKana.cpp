@@ -1,6 +1,7 @@
 #include "japanese/NumberKana.h"
 
 #include "app/Text.h"
+#include "esperanto/NumberWords.h"
 
 #include <array>
 #include <string_view>
@@ -50,16 +51,6 @@ QStringView bareDigitWord(QChar digit)
 
 } // namespace
 
-bool isNumeric(QStringView text)
-{
-    if (text.isEmpty())
-        return false;
-    for (const QChar c : text)
-        if (!isDigit(c))
-            return false;
-    return true;
-}
-
 QString digitKana(QChar digit)
 {
     if (!isDigit(digit))
@@ -100,26 +91,30 @@ int decimalKana(const QString& word, QString& result)
 {
     if (word.size() <= 2 || word.endsWith(u'.') || word.endsWith(u','))
         return 0;
-    QString katakana;
-    katakana.reserve(word.size() * 5);
+    // Checked before anything is built, so that a long word of letters costs
+    // no more than a look at its first character.
     bool markSeen = false;
     for (const QChar c : word) {
-        if (c == u'.') {
-            katakana += view(pointWord);
+        if (c == u'.' || c == u',')
             markSeen = true;
-        } else if (c == u',') {
-            katakana += view(commaWord);
-            markSeen = true;
-        } else if (isDigit(c)) {
-            // A short pause before each digit: every digit is said alone.
-            katakana += u',';
-            katakana += bareDigitWord(c);
-        } else {
+        else if (!isDigit(c))
             return 0;
-        }
     }
     if (!markSeen)
         return 0;
+    QString katakana;
+    katakana.reserve(word.size() * 5);
+    for (const QChar c : word) {
+        if (c == u'.') {
+            katakana += view(pointWord);
+        } else if (c == u',') {
+            katakana += view(commaWord);
+        } else {
+            // A short pause before each digit: every digit is said alone.
+            katakana += u',';
+            katakana += bareDigitWord(c);
+        }
+    }
     result = katakana;
     return 1;
 }
@@ -131,19 +126,19 @@ int wholeNumberKana(const QString& word, QString& result)
     // each digit.
     if (word.isEmpty() || word[0] < u'1' || word[0] > u'9')
         return 0;
-    if (isNumeric(word)) {
+    if (isNumber(word)) {
         numberKana(word, result);
         return 1;
     }
     const QStringView text(word);
-    if (text.size() > 2 && text.endsWith(u"an") && isNumeric(text.chopped(2))) {
+    if (text.size() > 2 && text.endsWith(u"an") && isNumber(text.chopped(2))) {
         numberKana(text.chopped(2).toString(), result);
         result += view(ordinalAccusative);
         return 1;
     }
     const QChar last = text.back();
     if (text.size() > 1 && (last == u'a' || last == u',' || last == u'.')
-        && isNumeric(text.chopped(1))) {
+        && isNumber(text.chopped(1))) {
         numberKana(text.chopped(1).toString(), result);
         result += view(ordinalEnding);
         return 1;

@@ -22,6 +22,3 @@ int decimalKana(const QString& word, QString& result);
 // A whole number, or an ordinal (5a, 5an, "5." and "5,"): clears `result`, then
 // returns 1 with the katakana written into it, or 0.
 int wholeNumberKana(const QString& word, QString& result);
-
-// True for a non-empty text of the ASCII digits 0-9 only.
-bool isNumeric(QStringView text);

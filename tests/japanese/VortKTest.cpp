@@ -3,6 +3,7 @@
 #include "app/Context.h"
 #include "esperanto/AccentedLetters.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -123,4 +124,19 @@ TEST(VortK, ArbitraryUtf16PassesThrough)
 {
     const QString odd = QString::fromUtf16(u"\xDC00\xD800\u0001");
     EXPECT_EQ(katakana(odd), odd);
+}
+
+TEST(VortK, TracesWordAndPreviousResult)
+{
+    QTemporaryDir dir;
+    Context ctx;
+    ASSERT_TRUE(ctx.trace.start(1, dir.filePath(QStringLiteral("trace.txt"))));
+    QString result = QStringLiteral("old");
+    vortK(ctx, QStringLiteral("l'"), result);
+    ctx.trace.close();
+    QFile file(dir.filePath(QStringLiteral("trace.txt")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()),
+              QStringLiteral("vortK  l'|old  ++++++++++++++++++++\r\n"));
+    EXPECT_EQ(result, q(u"ル"));
 }
