@@ -166,6 +166,28 @@ void SpeakToFirstSample(benchmark::State& state)
     }
 }
 
+// The first utterance after start also opens the sound device.
+void FirstUtteranceWithDeviceOpening(benchmark::State& state)
+{
+    if (QMediaDevices::audioOutputs().isEmpty()) {
+        state.SkipWithError("no sound device");
+        return;
+    }
+    EspeakEngine& engine = sharedEngine();
+    for (auto _ : state) {
+        DeviceSink device;
+        TimingSink sink(device);
+        SpeechCharacter character(engine, sink);
+        character.load(QStringLiteral("Papago"), characterFile());
+        character.setLanguageId(1033);
+        const auto start = Clock::now();
+        character.speak(tenWords);
+        const auto first = sink.waitFirstWrite();
+        state.SetIterationTime(std::chrono::duration<double>(first - start).count());
+        character.stop();
+    }
+}
+
 void StopToSilence(benchmark::State& state)
 {
     const bool device = state.range(0) != 0;
@@ -203,6 +225,7 @@ void StopToSilence(benchmark::State& state)
 } // namespace
 
 BENCHMARK(SpeakToFirstSample)->Arg(0)->Arg(1)->ArgName("device")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(FirstUtteranceWithDeviceOpening)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(StopToSilence)->Arg(0)->Arg(1)->ArgName("device")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char** argv)

@@ -173,8 +173,10 @@ void DeviceSink::stop()
         playing = !silent_ && sampleRate_ != 0;
     }
     changed_.notify_all();
+    // Waits for the device to drop its buffer, so that stop returns in silence. The
+    // audio thread never waits for another thread, so this cannot deadlock.
     if (playing)
-        QMetaObject::invokeMethod(pump_, &DevicePump::flush, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(pump_, &DevicePump::flush, Qt::BlockingQueuedConnection);
 }
 
 bool DeviceSink::isSilent() const
