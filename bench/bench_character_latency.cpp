@@ -120,12 +120,6 @@ private:
     std::condition_variable stopped_;
 };
 
-std::unique_ptr<AudioSink> makeInner(bool device)
-{
-    if (device)
-        return std::make_unique<DeviceSink>();
-    return std::make_unique<RealTimeNullSink>();
-}
 
 // espeak-ng cannot be started again in a process once it has been shut down after
 // speaking, so the benchmarks share one engine for the whole run.
@@ -135,6 +129,34 @@ EspeakEngine& sharedEngine()
     return *engine;
 }
 
+// The character speaking English into a timed sink, in front of the device or of a
+// sink that sounds in real time.
+struct Rig {
+    explicit Rig(std::unique_ptr<AudioSink> into)
+        : inner(std::move(into))
+        , sink(*inner)
+        , character(sharedEngine(), sink)
+    {
+        character.load(QStringLiteral("Papago"), characterFile());
+        character.setLanguageId(1033);
+    }
+    std::unique_ptr<AudioSink> inner;
+    TimingSink sink;
+    SpeechCharacter character;
+};
+
+// Null when the case needs a device and there is none.
+std::unique_ptr<Rig> makeRig(benchmark::State& state, bool device)
+{
+    if (device && QMediaDevices::audioOutputs().isEmpty()) {
+        state.SkipWithError("no sound device");
+        return nullptr;
+    }
+    if (device)
+        return std::make_unique<Rig>(std::make_unique<DeviceSink>());
+    return std::make_unique<Rig>(std::make_unique<RealTimeNullSink>());
+}
+
 double ms(Clock::duration d)
 {
     return std::chrono::duration<double, std::milli>(d).count();
@@ -142,17 +164,10 @@ double ms(Clock::duration d)
 
 void SpeakToFirstSample(benchmark::State& state)
 {
-    const bool device = state.range(0) != 0;
-    if (device && QMediaDevices::audioOutputs().isEmpty()) {
-        state.SkipWithError("no sound device");
+    const auto rig = makeRig(state, state.range(0) != 0);
+    if (!rig)
         return;
-    }
-    EspeakEngine& engine = sharedEngine();
-    auto inner = makeInner(device);
-    TimingSink sink(*inner);
-    SpeechCharacter character(engine, sink);
-    character.load(QStringLiteral("Papago"), characterFile());
-    character.setLanguageId(1033);
+    auto& [inner, sink, character] = *rig;
     character.speak(QStringLiteral("Ready.")); // opens the device
     character.waitUntilIdle(10000);
     for (auto _ : state) {
@@ -169,17 +184,11 @@ void SpeakToFirstSample(benchmark::State& state)
 // The first utterance after start also opens the sound device.
 void FirstUtteranceWithDeviceOpening(benchmark::State& state)
 {
-    if (QMediaDevices::audioOutputs().isEmpty()) {
-        state.SkipWithError("no sound device");
-        return;
-    }
-    EspeakEngine& engine = sharedEngine();
     for (auto _ : state) {
-        DeviceSink device;
-        TimingSink sink(device);
-        SpeechCharacter character(engine, sink);
-        character.load(QStringLiteral("Papago"), characterFile());
-        character.setLanguageId(1033);
+        const auto rig = makeRig(state, true);
+        if (!rig)
+            return;
+        auto& [inner, sink, character] = *rig;
         const auto start = Clock::now();
         character.speak(tenWords);
         const auto first = sink.waitFirstWrite();
@@ -190,17 +199,10 @@ void FirstUtteranceWithDeviceOpening(benchmark::State& state)
 
 void StopToSilence(benchmark::State& state)
 {
-    const bool device = state.range(0) != 0;
-    if (device && QMediaDevices::audioOutputs().isEmpty()) {
-        state.SkipWithError("no sound device");
+    const auto rig = makeRig(state, state.range(0) != 0);
+    if (!rig)
         return;
-    }
-    EspeakEngine& engine = sharedEngine();
-    auto inner = makeInner(device);
-    TimingSink sink(*inner);
-    SpeechCharacter character(engine, sink);
-    character.load(QStringLiteral("Papago"), characterFile());
-    character.setLanguageId(1033);
+    auto& [inner, sink, character] = *rig;
     double worstIdle = 0;
     for (auto _ : state) {
         state.PauseTiming();
