@@ -80,12 +80,12 @@ TEST(ParrotWindow, BalloonShowsTheShownTextOfTheMapTagAndHideComesAfterSpeech)
     ASSERT_TRUE(character.load(QStringLiteral("Papago"), characterFile).ok());
     ASSERT_TRUE(character.setLanguageId(1040).ok());
     character.show();
-    character.speak(QStringLiteral("\\Spd=130\\ \\Map=\"saluu'ton kaj bonvenon\"=\"Saluton kaj bonvenon\"\\"));
+    character.speak(QStringLiteral("\\Spd=130\\ \\Map=\"saluu'ton kaj bonvenon al la legilo de teksto\"=\"Saluton kaj bonvenon\"\\"));
     character.hide();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w.balloonText().isEmpty(); }, 2000));
     EXPECT_EQ(w.balloonText(), QStringLiteral("Saluton kaj bonvenon"));
     EXPECT_TRUE(w.isVisible()); // the hide waits for the utterance
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w.isVisible(); }, 3000));
-    EXPECT_EQ(sink.heard.load(), 3 * ToneEngine::samplesPerWord);
+    EXPECT_EQ(sink.heard.load(), 8 * ToneEngine::samplesPerWord);
     EXPECT_TRUE(w.balloonText().isEmpty());
 }
