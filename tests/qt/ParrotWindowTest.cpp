@@ -43,7 +43,7 @@ TEST(ParrotWindow, BalloonAppearsWithTextAndGreetMovesTheWing)
     const QImage quiet = snapshot(w, "rest");
     EXPECT_EQ(whitePixels(quiet, balloonArea), 0);
 
-    w.setBalloon(QStringLiteral("Saluton ! Mi estas Papago, la papago de LIRAVO."));
+    w.setBalloon(QStringLiteral(u"Saluton ! Mi estas Papago, la papago de LIRAVO. 読み上げ開始"));
     const QImage talking = snapshot(w, "balloon");
     EXPECT_GT(whitePixels(talking, balloonArea), balloonArea.width() * balloonArea.height() / 2);
     EXPECT_EQ(w.accessibleDescription(), w.balloonText());
