@@ -3,13 +3,13 @@
 #include "platform/EspeakProsody.h"
 #include "platform/ItalianStressText.h"
 
-#include <QDir>
-#include <QFile>
 #include <espeak-ng/espeak_ng.h>
 
 #include <array>
 
 namespace {
+
+constexpr const char* japaneseVoice = "ja";
 
 struct VoiceRow {
     int languageId;
@@ -25,7 +25,7 @@ constexpr std::array<VoiceRow, 8> voiceTable = {{
     {3082, "es"},
     {1046, "pt-br"},
     {1043, "nl"},
-    {1041, "ja"},
+    {1041, japaneseVoice},
 }};
 
 // Latin words inside Japanese text are said by this voice.
@@ -35,7 +35,7 @@ constexpr int italianId = 1040;
 constexpr int japaneseId = 1041;
 
 // Raises the pitch span of a voice so that the pitch table reaches 100-250 Hz.
-constexpr const char* pitchSpanLine = "\npitch 118 165\n";
+constexpr const char* pitchSpanLine = "pitch 118 165";
 
 const char* languageFor(int languageId)
 {
@@ -76,6 +76,7 @@ QString statusText(espeak_ng_STATUS status)
 } // namespace
 
 EspeakEngine::EspeakEngine()
+    : voiceFiles_(pitchSpanLine)
 {
     espeak_ng_InitializePath(nullptr);
     espeak_ng_ERROR_CONTEXT context = nullptr;
@@ -115,37 +116,13 @@ QList<EspeakEngine::Run> EspeakEngine::preparedRuns(int languageId, const QStrin
     return runs;
 }
 
-// The voice file is the language's own espeak-ng voice file with a wider pitch span. When
-// it cannot be written the stock voice speaks, with its narrower pitch span.
-QByteArray EspeakEngine::voiceFileFor(const char* language)
-{
-    auto found = voiceFiles_.constFind(language);
-    if (found != voiceFiles_.constEnd())
-        return *found;
-    QByteArray path;
-    espeak_VOICE wanted{};
-    wanted.languages = language;
-    const espeak_VOICE** voices = espeak_ListVoices(&wanted);
-    const char* dataPath = nullptr;
-    espeak_Info(&dataPath);
-    if (voices && voices[0] && dataPath && voiceDir_.isValid()) {
-        QFile stock(QDir(QString::fromLocal8Bit(dataPath)).filePath(QStringLiteral("lang/") + QString::fromLatin1(voices[0]->identifier)));
-        // espeak-ng looks voice files up by their lower-cased name.
-        QFile own(voiceDir_.filePath(QStringLiteral("liravo-") + QString::fromLatin1(language).toLower()));
-        if (stock.open(QIODevice::ReadOnly) && own.open(QIODevice::WriteOnly)
-            && own.write(stock.readAll() + pitchSpanLine) > 0) {
-            path = QFile::encodeName(own.fileName());
-        }
-    }
-    voiceFiles_.insert(language, path);
-    return path;
-}
-
 bool EspeakEngine::selectVoice(const char* language)
 {
     if (currentLanguage_ == language)
         return true;
-    const QByteArray file = voiceFileFor(language);
+    // When no voice file of our own can be written the stock voice speaks, with its
+    // narrower pitch span.
+    const QByteArray file = voiceFiles_.fileFor(language);
     espeak_ng_STATUS status = ENS_VOICE_NOT_FOUND;
     if (!file.isEmpty())
         status = espeak_ng_SetVoiceByFile(file.constData());
@@ -161,7 +138,8 @@ bool EspeakEngine::speakRun(const Run& run, const EspeakSettings& settings, bool
     if (!selectVoice(run.language))
         return false;
     espeak_ng_SetParameter(espeakRATE, settings.rate, 0);
-    espeak_ng_SetParameter(espeakWORDGAP, settings.wordGap, 0);
+    const bool kana = run.language == QByteArrayView(japaneseVoice);
+    espeak_ng_SetParameter(espeakWORDGAP, kana ? settings.kanaWordGap : settings.wordGap, 0);
     espeak_ng_SetParameter(espeakPITCH, settings.pitch, 0);
     espeak_ng_SetParameter(espeakRANGE, settings.range, 0);
     const QByteArray utf8 = run.text.toUtf8();
@@ -195,16 +173,31 @@ QString EspeakEngine::phonemes(int languageId, const QString& text)
     if (!hasLanguage(languageId))
         return {};
     QStringList clauses;
-    for (const Run& run : preparedRuns(languageId, text)) {
-        if (!selectVoice(run.language))
-            return {};
-        const QByteArray utf8 = run.text.toUtf8();
-        const void* rest = utf8.constData();
-        while (rest) {
-            const char* ipa = espeak_TextToPhonemes(&rest, espeakCHARS_UTF8, espeakPHONEMES_IPA);
-            if (ipa && *ipa)
-                clauses.append(QString::fromUtf8(ipa).trimmed());
-        }
+    for (const Run& run : preparedRuns(languageId, text))
+        clauses.append(runPhonemes(run));
+    clauses.removeAll(QString());
+    return clauses.join(u' ');
+}
+
+QString EspeakEngine::phonemesAsIs(const char* language, const QString& text)
+{
+    if (!error_.isEmpty())
+        return {};
+    return runPhonemes({language, text});
+}
+
+// espeak-ng gives the phonemes one clause at a time.
+QString EspeakEngine::runPhonemes(const Run& run)
+{
+    if (!selectVoice(run.language))
+        return {};
+    QStringList clauses;
+    const QByteArray utf8 = run.text.toUtf8();
+    const void* rest = utf8.constData();
+    while (rest) {
+        const char* ipa = espeak_TextToPhonemes(&rest, espeakCHARS_UTF8, espeakPHONEMES_IPA);
+        if (ipa && *ipa)
+            clauses.append(QString::fromUtf8(ipa).trimmed());
     }
     return clauses.join(u' ');
 }

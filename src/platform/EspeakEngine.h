@@ -1,11 +1,10 @@
 #pragma once
 
+#include "platform/EspeakVoiceFiles.h"
 #include "platform/JapaneseVoiceText.h"
 #include "platform/SpeechEngine.h"
 
 #include <QByteArray>
-#include <QHash>
-#include <QTemporaryDir>
 
 struct EspeakSettings;
 
@@ -17,7 +16,7 @@ struct EspeakSettings;
 // here: synthesize() returns when the text is spoken to the sink or the sink aborted it.
 //
 // Each voice is the language's own espeak-ng voice with its pitch span raised to
-// 118-165 Hz ("pitch 118 165" in a voice file written at start), because the stock voices
+// 118-165 Hz ("pitch 118 165" in a voice file written at first use, EspeakVoiceFiles), because the stock voices
 // reach only about 65-170 Hz while the pitch tag asks for 100-250 Hz.
 class EspeakEngine final : public SpeechEngine {
 public:
@@ -36,6 +35,10 @@ public:
     bool synthesize(int languageId, const QString& text, const Prosody& prosody, const SampleSink& sink) override;
     QString phonemes(int languageId, const QString& text) override;
 
+    // The IPA phonemes of the text as it stands in any espeak-ng voice ("eo", "it"), with no
+    // preparation: the reference for checks and benchmarks of the prepared text.
+    QString phonemesAsIs(const char* language, const QString& text);
+
 private:
     struct Run {
         const char* language; // espeak-ng language of the voice that says the text
@@ -44,13 +47,12 @@ private:
 
     QList<Run> preparedRuns(int languageId, const QString& text);
     bool selectVoice(const char* language);
-    QByteArray voiceFileFor(const char* language);
+    QString runPhonemes(const Run& run);
     bool speakRun(const Run& run, const EspeakSettings& settings, bool last, const SampleSink& sink, bool& aborted);
 
     QString error_;
     int sampleRate_ = 0;
-    QTemporaryDir voiceDir_;
-    QHash<QByteArray, QByteArray> voiceFiles_; // language -> voice file, or empty for the stock voice
+    EspeakVoiceFiles voiceFiles_;
     QByteArray currentLanguage_;
     JapaneseVoiceText japanese_;
 };

@@ -9,21 +9,25 @@ struct SpeedRow {
     int wordsPerMinute;
     int rate;
     int wordGap;
+    int kanaWordGap;
 };
 
-// Speed tag -> espeak-ng rate and word gap. espeak-ng will not speak slower than 80 words
-// a minute, so 60 is spoken at 80 with a word gap that stretches the audio by 80/60:
-// a 9-word Italian sentence takes 7.6 s at rate 80 and 10.1 s with gap 8.
+// Speed tag -> espeak-ng rate and word gaps. espeak-ng will not speak slower than 80 words
+// a minute, so 60 is spoken at 80 with a word gap that stretches the audio by about 80/60.
+// Measured on whole utterances (sentence pause included) against rate 80 without a gap:
+// gap 6 stretches plain Italian, English and German sentences by 1.30-1.33 (less when
+// commas already pause); the Japanese voice, whose prepared words are whole phrases,
+// needs gap 13 for the same.
 constexpr std::array<SpeedRow, 8> speedRows = {{
-    // tag wpm  rate  gap
-    {60,        80,   8},
-    {80,        80,   0},
-    {100,       100,  0},
-    {130,       130,  0},
-    {160,       160,  0},
-    {180,       180,  0},
-    {200,       200,  0},
-    {230,       230,  0},
+    // tag wpm  rate  gap  kana gap
+    {60,        80,   6,   13},
+    {80,        80,   0,   0},
+    {100,       100,  0,   0},
+    {130,       130,  0,   0},
+    {160,       160,  0,   0},
+    {180,       180,  0,   0},
+    {200,       200,  0,   0},
+    {230,       230,  0,   0},
 }};
 
 struct PitchRow {
@@ -76,6 +80,7 @@ void EspeakProsody::rateFor(int wordsPerMinute, EspeakSettings& settings)
     auto key = [](const SpeedRow& r) { return r.wordsPerMinute; };
     settings.rate = lookUp(speedRows, wordsPerMinute, key, [](const SpeedRow& r) { return r.rate; });
     settings.wordGap = lookUp(speedRows, wordsPerMinute, key, [](const SpeedRow& r) { return r.wordGap; });
+    settings.kanaWordGap = lookUp(speedRows, wordsPerMinute, key, [](const SpeedRow& r) { return r.kanaWordGap; });
 }
 
 void EspeakProsody::pitchFor(int pitchHz, EspeakSettings& settings)

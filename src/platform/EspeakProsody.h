@@ -6,6 +6,7 @@
 struct EspeakSettings {
     int rate = 175;  // espeakRATE, words per minute (espeak-ng's own range 80..450)
     int wordGap = 0; // espeakWORDGAP, extra pause between words in units of 10 ms
+    int kanaWordGap = 0; // the same for the Japanese voice, whose words are longer
     int pitch = 50;  // espeakPITCH, 0..100 within the voice's pitch span
     int range = 50;  // espeakRANGE, 0..100, how far the intonation moves
 };
