@@ -1,7 +1,7 @@
 // The speech character with the real espeak-ng engine: every voice, the WAV file
 // and the stop, as the program will use them.
 
-#include "platform/EspeakEngine.h"
+#include "platform/EspeakTestSupport.h"
 #include "platform/SpeechCharacter.h"
 #include "platform/ToneEngine.h"
 #include "platform/WavFileSink.h"
@@ -60,20 +60,11 @@ constexpr VoiceCase voiceCases[] = {
     {1041, u"\\Spd=130\\ おはよう、わたしはオウムです。"},
 };
 
-// espeak-ng cannot be started again in a process once it has been shut down after
-// speaking (the second shutdown never returns), so these tests share one engine and
-// leave it to the end of the process.
-EspeakEngine& sharedEngine()
-{
-    static auto* engine = new EspeakEngine;
-    return *engine;
-}
-
 } // namespace
 
 TEST(EspeakCharacter, EveryLanguageIdSpeaksAudibleSpeechIntoTheWavFile)
 {
-    EspeakEngine& engine = sharedEngine();
+    EspeakEngine& engine = sharedEspeak();
     ASSERT_TRUE(engine.errorText().isEmpty()) << engine.errorText().toStdString();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("all.wav"));
@@ -102,7 +93,7 @@ TEST(EspeakCharacter, EveryLanguageIdSpeaksAudibleSpeechIntoTheWavFile)
 
 TEST(EspeakCharacter, StopAbortsTheVoiceAndTheQueue)
 {
-    EspeakEngine& engine = sharedEngine();
+    EspeakEngine& engine = sharedEspeak();
     CountingSink sink(/*realTime=*/true);
     SpeechCharacter character(engine, sink);
     ASSERT_TRUE(character.load(QStringLiteral("Papago"), characterFile).ok());
