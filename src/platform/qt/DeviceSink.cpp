@@ -5,6 +5,7 @@
 #include <QMediaDevices>
 #include <QTimer>
 #include <cstdio>
+#include <thread>
 
 // The half of the sink that lives on the audio thread and owns the QAudioSink.
 class DevicePump : public QObject {
@@ -118,6 +119,15 @@ DeviceSink::DeviceSink(const QAudioDevice& device)
 
 DeviceSink::~DeviceSink()
 {
+    // The sound server holds a little more than we count; let the last word end
+    // before the stream closes.
+    Clock::time_point end;
+    {
+        std::lock_guard lock(mutex_);
+        if (!silent_ && sampleRate_ != 0)
+            end = heardBy_ + std::chrono::milliseconds(150);
+    }
+    std::this_thread::sleep_until(end);
     thread_.quit();
     thread_.wait();
 }
