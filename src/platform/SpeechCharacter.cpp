@@ -52,7 +52,10 @@ CharacterResult SpeechCharacter::load(const QString& name, const QString& file)
     CharacterProfile read;
     if (!CharacterProfile::read(findCharacterFile(file), read, why))
         return CharacterResult::otherError(QStringLiteral("Cannot load the character %1: %2").arg(name, why));
-    profile_ = read;
+    {
+        std::lock_guard lock(mutex_); // the thread reads gesture times from it
+        profile_ = read;
+    }
     loaded_ = true;
     if (view_)
         view_->setProfile(profile_);
@@ -174,7 +177,12 @@ void SpeechCharacter::serve(const CharacterRequest& request)
             v.setBalloon(QString());
             v.gesture(name);
         });
-        pauseFor(request.id, profile_.gestureDuration(name));
+        int ms = 0;
+        {
+            std::lock_guard lock(mutex_);
+            ms = profile_.gestureDuration(name);
+        }
+        pauseFor(request.id, ms);
         break;
     }
     case CharacterRequest::Kind::Show:

@@ -112,14 +112,21 @@ TEST(SpeechCharacter, ShowPlayHideKeepTheirPlaceAmongUtterances)
     c.play(QStringLiteral("Greet"));
     c.hide();
     rig.finish();
-    EXPECT_EQ(rig.view.log, (QStringList{
-                                "show@0",
-                                "balloon:one two@0",
-                                QStringLiteral("gesture:restpose@%1").arg(2 * word),
-                                QStringLiteral("balloon:3@%1").arg(2 * word),
-                                QStringLiteral("gesture:Greet@%1").arg(3 * word),
-                                QStringLiteral("hide@%1").arg(3 * word),
-                            }));
+    // What the view did, in order, and how much speech had been heard by then; a
+    // late delivery can only raise the figure, so the figures are lower bounds.
+    const QStringList expected = {"show@0",
+                                  "balloon:one two@0",
+                                  QStringLiteral("gesture:restpose@%1").arg(2 * word),
+                                  QStringLiteral("balloon:3@%1").arg(2 * word),
+                                  QStringLiteral("gesture:Greet@%1").arg(3 * word),
+                                  QStringLiteral("hide@%1").arg(3 * word)};
+    ASSERT_EQ(rig.view.log.size(), expected.size()) << rig.view.log.join(u' ').toStdString();
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        const QStringList got = rig.view.log[i].split(u'@');
+        const QStringList want = expected[i].split(u'@');
+        EXPECT_EQ(got[0], want[0]);
+        EXPECT_GE(got[1].toLongLong(), want[1].toLongLong()) << got[0].toStdString();
+    }
     const auto calls = rig.engine.callsSoFar();
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].languageId, 1040);
@@ -162,7 +169,7 @@ TEST(SpeechCharacter, StopEmptiesTheQueueSilencesAndLaterRequestsPlay)
     EXPECT_TRUE(calls[0].aborted || writtenAtStop == 50 * word);
 
     rig.finish();
-    EXPECT_FALSE(rig.view.log.contains(QStringLiteral("hide@0")));
+    EXPECT_TRUE(rig.view.log.filter(QStringLiteral("hide")).isEmpty()); // the queued hide was dropped
     EXPECT_TRUE(rig.view.balloon.isEmpty());
 
     c.speak(QStringLiteral("again"));

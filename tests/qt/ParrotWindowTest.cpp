@@ -43,7 +43,7 @@ TEST(ParrotWindow, BalloonAppearsWithTextAndGreetMovesTheWing)
     const QImage quiet = snapshot(w, "rest");
     EXPECT_EQ(whitePixels(quiet, balloonArea), 0);
 
-    w.setBalloon(QStringLiteral("Saluton ! Mi estas Papago, la papago de LIRAVO."));
+    w.setBalloon(QStringLiteral(u"Saluton ! Mi estas Papago, la papago de LIRAVO. 読み上げ開始"));
     const QImage talking = snapshot(w, "balloon");
     EXPECT_GT(whitePixels(talking, balloonArea), balloonArea.width() * balloonArea.height() / 2);
     EXPECT_EQ(w.accessibleDescription(), w.balloonText());
@@ -80,12 +80,12 @@ TEST(ParrotWindow, BalloonShowsTheShownTextOfTheMapTagAndHideComesAfterSpeech)
     ASSERT_TRUE(character.load(QStringLiteral("Papago"), characterFile).ok());
     ASSERT_TRUE(character.setLanguageId(1040).ok());
     character.show();
-    character.speak(QStringLiteral("\\Spd=130\\ \\Map=\"saluu'ton kaj bonvenon\"=\"Saluton kaj bonvenon\"\\"));
+    character.speak(QStringLiteral("\\Spd=130\\ \\Map=\"saluu'ton kaj bonvenon al la legilo de teksto\"=\"Saluton kaj bonvenon\"\\"));
     character.hide();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w.balloonText().isEmpty(); }, 2000));
     EXPECT_EQ(w.balloonText(), QStringLiteral("Saluton kaj bonvenon"));
     EXPECT_TRUE(w.isVisible()); // the hide waits for the utterance
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w.isVisible(); }, 3000));
-    EXPECT_EQ(sink.heard.load(), 3 * ToneEngine::samplesPerWord);
+    EXPECT_EQ(sink.heard.load(), 8 * ToneEngine::samplesPerWord);
     EXPECT_TRUE(w.balloonText().isEmpty());
 }

@@ -5,6 +5,7 @@
 #include <QMediaDevices>
 #include <QTimer>
 #include <cstdio>
+#include <thread>
 
 // The half of the sink that lives on the audio thread and owns the QAudioSink.
 class DevicePump : public QObject {
@@ -118,6 +119,15 @@ DeviceSink::DeviceSink(const QAudioDevice& device)
 
 DeviceSink::~DeviceSink()
 {
+    // The sound server holds a little more than we count; let the last word end
+    // before the stream closes.
+    Clock::time_point end;
+    {
+        std::lock_guard lock(mutex_);
+        if (!silent_ && sampleRate_ != 0)
+            end = heardBy_ + std::chrono::milliseconds(150);
+    }
+    std::this_thread::sleep_until(end);
     thread_.quit();
     thread_.wait();
 }
@@ -173,8 +183,10 @@ void DeviceSink::stop()
         playing = !silent_ && sampleRate_ != 0;
     }
     changed_.notify_all();
+    // Waits for the device to drop its buffer, so that stop returns in silence. The
+    // audio thread never waits for another thread, so this cannot deadlock.
     if (playing)
-        QMetaObject::invokeMethod(pump_, &DevicePump::flush, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(pump_, &DevicePump::flush, Qt::BlockingQueuedConnection);
 }
 
 bool DeviceSink::isSilent() const

@@ -15,6 +15,8 @@ class DevicePump;
 // thread of its own, so that sound keeps flowing while the user-interface thread is
 // busy preparing a reading; samples wait in a buffer until the device has room.
 //
+// stop returns once the device has dropped what it held.
+//
 // With no sound device QAudioSink fails as it is started; the voice then goes
 // nowhere, one warning goes to standard error, and everything else works on.
 class DeviceSink : public AudioSink {

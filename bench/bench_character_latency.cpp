@@ -1,0 +1,240 @@
+// How quickly the speech character reacts: from speak of a ten-word utterance to its
+// first sample at the audio sink (goal 50 ms), and from stop to silence at the sink
+// (goal 20 ms). Run with a sound device (or pulseaudio's null sink) for the Device
+// cases; without one they are skipped.
+
+#include "platform/EspeakEngine.h"
+#include "platform/NullSink.h"
+#include "platform/SpeechCharacter.h"
+#include "platform/qt/DeviceSink.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMediaDevices>
+#include <benchmark/benchmark.h>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const QString tenWords = QStringLiteral("The quick brown fox jumps over the lazy dog, they say.");
+const QString longText = QStringLiteral("This sentence goes on and on for a long while. ").repeated(30);
+
+QString characterFile()
+{
+    return QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../data/papago.chr"));
+}
+
+// Passes everything on to the real sink and notes when samples arrive and when a stop
+// has done its work. Optionally paces drain like a device, so that speech lasts.
+class TimingSink : public AudioSink {
+public:
+    explicit TimingSink(AudioSink& inner) : inner_(inner) {}
+
+    void begin(int rate) override { inner_.begin(rate); }
+    void write(const int16_t* s, int n) override
+    {
+        {
+            std::lock_guard lock(mutex_);
+            if (!firstWrite_)
+                firstWrite_ = Clock::now();
+            lastWrite_ = Clock::now();
+        }
+        arrived_.notify_all();
+        inner_.write(s, n);
+    }
+    void drain() override { inner_.drain(); }
+    void stop() override
+    {
+        inner_.stop();
+        std::lock_guard lock(mutex_);
+        stopped_ = Clock::now();
+    }
+
+    void reset()
+    {
+        std::lock_guard lock(mutex_);
+        firstWrite_.reset();
+        stopped_ = {};
+    }
+    Clock::time_point waitFirstWrite()
+    {
+        std::unique_lock lock(mutex_);
+        arrived_.wait(lock, [this] { return firstWrite_.has_value(); });
+        return *firstWrite_;
+    }
+    Clock::time_point stoppedAt()
+    {
+        std::lock_guard lock(mutex_);
+        return stopped_;
+    }
+    Clock::time_point lastWrite()
+    {
+        std::lock_guard lock(mutex_);
+        return lastWrite_;
+    }
+
+private:
+    AudioSink& inner_;
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    std::optional<Clock::time_point> firstWrite_;
+    Clock::time_point lastWrite_{};
+    Clock::time_point stopped_{};
+};
+
+// Drains in real time, as a sound device would, without needing one.
+class RealTimeNullSink : public NullSink {
+public:
+    void begin(int rate) override { rate_ = rate; }
+    void write(const int16_t*, int n) override
+    {
+        std::lock_guard lock(mutex_);
+        pending_ += n;
+    }
+    void drain() override
+    {
+        std::unique_lock lock(mutex_);
+        stopped_.wait_for(lock, std::chrono::milliseconds(pending_ * 1000 / rate_), [this] { return pending_ == 0; });
+        pending_ = 0;
+    }
+    void stop() override
+    {
+        std::lock_guard lock(mutex_);
+        pending_ = 0;
+        stopped_.notify_all();
+    }
+
+private:
+    int rate_ = 22050;
+    qint64 pending_ = 0;
+    std::mutex mutex_;
+    std::condition_variable stopped_;
+};
+
+
+// espeak-ng cannot be started again in a process once it has been shut down after
+// speaking, so the benchmarks share one engine for the whole run.
+EspeakEngine& sharedEngine()
+{
+    static auto* engine = new EspeakEngine;
+    return *engine;
+}
+
+// The character speaking English into a timed sink, in front of the device or of a
+// sink that sounds in real time.
+struct Rig {
+    explicit Rig(std::unique_ptr<AudioSink> into)
+        : inner(std::move(into))
+        , sink(*inner)
+        , character(sharedEngine(), sink)
+    {
+        character.load(QStringLiteral("Papago"), characterFile());
+        character.setLanguageId(1033);
+    }
+    std::unique_ptr<AudioSink> inner;
+    TimingSink sink;
+    SpeechCharacter character;
+};
+
+// Null when the case needs a device and there is none.
+std::unique_ptr<Rig> makeRig(benchmark::State& state, bool device)
+{
+    if (device && QMediaDevices::audioOutputs().isEmpty()) {
+        state.SkipWithError("no sound device");
+        return nullptr;
+    }
+    if (device)
+        return std::make_unique<Rig>(std::make_unique<DeviceSink>());
+    return std::make_unique<Rig>(std::make_unique<RealTimeNullSink>());
+}
+
+double ms(Clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+void SpeakToFirstSample(benchmark::State& state)
+{
+    const auto rig = makeRig(state, state.range(0) != 0);
+    if (!rig)
+        return;
+    auto& [inner, sink, character] = *rig;
+    character.speak(QStringLiteral("Ready.")); // opens the device
+    character.waitUntilIdle(10000);
+    for (auto _ : state) {
+        sink.reset();
+        const auto start = Clock::now();
+        character.speak(tenWords);
+        const auto first = sink.waitFirstWrite();
+        state.SetIterationTime(std::chrono::duration<double>(first - start).count());
+        character.stop();
+        character.waitUntilIdle(10000);
+    }
+}
+
+// The first utterance after start also opens the sound device.
+void FirstUtteranceWithDeviceOpening(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const auto rig = makeRig(state, true);
+        if (!rig)
+            return;
+        auto& [inner, sink, character] = *rig;
+        const auto start = Clock::now();
+        character.speak(tenWords);
+        const auto first = sink.waitFirstWrite();
+        state.SetIterationTime(std::chrono::duration<double>(first - start).count());
+        character.stop();
+    }
+}
+
+void StopToSilence(benchmark::State& state)
+{
+    const auto rig = makeRig(state, state.range(0) != 0);
+    if (!rig)
+        return;
+    auto& [inner, sink, character] = *rig;
+    double worstIdle = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        sink.reset();
+        character.speak(longText);
+        character.speak(longText);
+        sink.waitFirstWrite();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50)); // mid-sentence
+        state.ResumeTiming();
+        const auto start = Clock::now();
+        character.stop();
+        const auto silent = sink.stoppedAt();
+        state.SetIterationTime(std::chrono::duration<double>(silent - start).count());
+        character.waitUntilIdle(10000);
+        worstIdle = std::max(worstIdle, ms(Clock::now() - start));
+        if (sink.lastWrite() > silent)
+            state.SkipWithError("samples reached the sink after the stop");
+    }
+    state.counters["worst_ms_to_idle_thread"] = worstIdle;
+}
+
+} // namespace
+
+BENCHMARK(SpeakToFirstSample)->Arg(0)->Arg(1)->ArgName("device")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(FirstUtteranceWithDeviceOpening)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(StopToSilence)->Arg(0)->Arg(1)->ArgName("device")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
