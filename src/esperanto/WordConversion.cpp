@@ -282,7 +282,8 @@ void joinHyphens(QString& word)
 
 void henkan(Context& ctx, const QString& text, QString& result, int mode)
 {
-    ctx.writeTrace(QStringLiteral("henkan  "), text + QLatin1Char('|') + result);
+    if (ctx.trace.traceMode() != 0)
+        ctx.writeTrace(QStringLiteral("henkan  "), text + QLatin1Char('|') + result);
     const AppState& s = ctx.state;
     if (s.convMode == 3 && !text.isEmpty() && text.at(0) > u'z') {
         // Japanese text in a mixed run goes to the Japanese voice as it is.

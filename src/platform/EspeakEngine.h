@@ -11,8 +11,10 @@ struct EspeakSettings;
 // The speech engine on libespeak-ng, in process, one espeak-ng voice per Windows language ID.
 //
 // espeak-ng keeps its voice, parameters and output in process-wide state that is not
-// thread-safe: create one EspeakEngine per process and make every call (construction and
-// destruction included) on one thread, one call at a time. espeak-ng runs synchronously
+// thread-safe: create one EspeakEngine per process (espeak-ng hangs when it is started a
+// second time in a process that has spoken) and never call it from two threads at once. It
+// may be built on one thread and then used only on another, as the speech character does.
+// espeak-ng runs synchronously
 // here: synthesize() returns when the text is spoken to the sink or the sink aborted it.
 //
 // Each voice is the language's own espeak-ng voice with its pitch span raised to

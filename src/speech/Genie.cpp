@@ -92,7 +92,8 @@ bool parseLanguageId(const QString& text, int& id)
 
 void genieSUB(Context& ctx, const QString& command, QString& argument, const QString& callerTag)
 {
-    ctx.writeTrace(QStringLiteral("Genie Sub"), command + QLatin1Char('|') + argument + QLatin1Char('|') + callerTag);
+    if (ctx.trace.traceMode() != 0) // spares building the line on every call
+        ctx.writeTrace(QStringLiteral("Genie Sub"), command + QLatin1Char('|') + argument + QLatin1Char('|') + callerTag);
     const QString cmd = command.toLower();
     if (cmd == QLatin1String("id")) {
         ctx.state.requestedLanguageId = argument;
