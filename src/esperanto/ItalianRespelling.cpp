@@ -7,8 +7,12 @@
 
 namespace {
 
+using rules::RuleIndex;
+using rules::view;
+
 const QLatin1StringView vowels("aiueo");
-// Consonants that close a syllable before the stressed vowel.
+// Letters that may stand between the stressed vowel and the last one (the
+// semivowels u, U, w, y count; q and x do not).
 const QLatin1StringView stressConsonants("bcCdfgGhHjJklmnprsStuUvwyz");
 
 bool isVowel(QChar c)
@@ -36,9 +40,11 @@ bool endsInPalatalSyllable(QStringView w)
     return palatal && QLatin1StringView("bcCdfgGklmnprsSt").contains(p.at(p.size() - 3));
 }
 
-// The last vowel after the first character carries no stress; the one before it
-// does. Its vowel is doubled and "'" follows (an open syllable), or "'" follows the
-// first of two consonants (a closed one).
+// Esperanto stresses the vowel before the last one. The Italian voice is shown it
+// by a doubled vowel and "'" when one letter stands between the two vowels
+// (saluu'ton, familii'o), or by "'" between two consonants (ling'vo). A vowel in
+// first position is never the last vowel, and nothing is marked when the letter
+// before the last vowel is the first of the word.
 void placeStressMark(QString& w)
 {
     qsizetype p = w.size() - 1;
@@ -74,7 +80,8 @@ void setFullStopsApart(QString& w)
         if (nextBelowA && !afterPause) {
             out += QStringLiteral(" . ");
         } else {
-            if (!out.isEmpty() && stressConsonants.contains(out.back()) && out.size() == 1)
+            // A single consonant before the dot is an initial, read by its name.
+            if (out.size() == 1 && stressConsonants.contains(out.back()))
                 out = charName(out);
             out += QStringLiteral(" .");
         }
@@ -193,7 +200,8 @@ void markStress(QString& word)
 
 void vortTAP(Context& ctx, const QString& word, QString& result)
 {
-    ctx.writeTrace(QStringLiteral("vortTAP  "), word + QLatin1Char('|') + result);
+    if (ctx.trace.traceMode() != 0) // spares building the line for every word
+        ctx.writeTrace(QStringLiteral("vortTAP  "), word + QLatin1Char('|') + result);
     if (word == QLatin1StringView("l'")) {
         result = QStringLiteral("la");
         return;

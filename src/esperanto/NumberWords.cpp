@@ -5,6 +5,11 @@
 
 namespace {
 
+using rules::Rule;
+using rules::keysAreUnique;
+using rules::keysHaveLength;
+using rules::view;
+
 // The names of single characters, written in Esperanto; they are respelled for
 // the voice wherever a whole piece is converted.
 constexpr std::array<Rule, 53> charNameTable = {{
@@ -59,6 +64,11 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+QStringView digitWordView(QChar digit)
+{
+    return isDigit(digit) ? view(digitWordTable[digit.unicode() - u'0'].value) : QStringView(u" ");
+}
+
 } // namespace
 
 bool isNumber(QStringView text)
@@ -81,9 +91,7 @@ QString charName(const QString& text)
 
 QString digitWord(QChar digit)
 {
-    if (!isDigit(digit))
-        return QStringLiteral(" ");
-    return view(digitWordTable[digit.unicode() - u'0'].value).toString();
+    return digitWordView(digit).toString();
 }
 
 QString digitWord(const QString& digit)
@@ -95,24 +103,22 @@ void numberWords(const QString& digits, QString& result)
 {
     result.clear();
     const qsizetype n = digits.size();
-    result.reserve(n * 6);
+    result.reserve(n * 7);
     for (qsizetype i = 0; i < n; ++i) {
         const QChar d = digits.at(i);
         const qsizetype k = n - i;
-        QStringView place = n <= 4 ? view(placeWords[k]) : QStringView();
-        QString word;
+        const QStringView place = n <= 4 ? view(placeWords[k]) : QStringView();
         if (d == u'0') {
-            if (n >= 5)
-                word = QStringLiteral("nulo ");
-            else
-                place = QStringView(); // a zero adds nothing: 2024 has no hundreds
+            if (n < 5)
+                continue; // a zero adds nothing, not even its place: 2024 has no hundreds
+            result += QLatin1StringView("nulo ");
         } else if (d == u'1') {
             if (k == 1 || n >= 5)
-                word = QStringLiteral("unu "); // otherwise 10 is "dek", not "unu dek"
+                result += QLatin1StringView("unu "); // otherwise 10 is "dek", not "unu dek"
         } else {
-            word = digitWord(d) + QLatin1Char(' ');
+            result += digitWordView(d);
+            result += u' ';
         }
-        result += word;
         result += place;
     }
     result = trimBlanks(result);
@@ -133,7 +139,9 @@ bool decimalWords(const QString& word, QString& result)
             built += QStringLiteral(" komo , ");
             sawMark = true;
         } else if (isDigit(c)) {
-            built += QLatin1Char(' ') + digitWord(c) + QLatin1Char(',');
+            built += u' ';
+            built += digitWordView(c);
+            built += u',';
         } else {
             return false;
         }

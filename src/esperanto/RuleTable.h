@@ -6,6 +6,9 @@
 #include <array>
 #include <string_view>
 
+// The rewriting tables of the Esperanto conversion and their lookup.
+namespace rules {
+
 // One row of a rewriting table: the key as written, and what replaces it.
 struct Rule {
     std::u16string_view key;
@@ -74,3 +77,5 @@ inline QStringView view(std::u16string_view text)
 {
     return QStringView(text.data(), qsizetype(text.size()));
 }
+
+} // namespace rules

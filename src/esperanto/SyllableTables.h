@@ -7,6 +7,10 @@
 // exactly; three letters are tried before two, two before the one-letter rules.
 namespace syllables {
 
+using rules::Rule;
+using rules::keysAreUnique;
+using rules::keysHaveLength;
+
 // A consonant with j or y and a vowel; the j-form and the y-form read alike.
 inline constexpr std::array<Rule, 96> threeLetterTable = {{
     {u"bja", u"bya"},  {u"bya", u"bya"},  {u"bju", u"byu"},  {u"byu", u"byu"},  {u"bjo", u"byo"},  {u"byo", u"byo"},

@@ -12,6 +12,11 @@
 
 namespace {
 
+using rules::Rule;
+using rules::keysAreUnique;
+using rules::keysHaveLength;
+using rules::view;
+
 // Some expansions are spelled for the voices rather than as dictionary words
 // ("elzemplo", "kaj aliiaj", "utoco.", "uko"); they are converted like any word.
 constexpr std::array<Rule, 29> abbreviationTable = {{
@@ -176,19 +181,17 @@ void appendForItalianVoice(QString& result, const QString& r)
     result += u' ';
 }
 
-void convertWord(Context& ctx, QString word, QString& r, QString& result, int mode)
+void convertWord(Context& ctx, QString word, const QString& languageId, QString& r, QString& result, int mode)
 {
     if (word.endsWith(QLatin1StringView("au")))
         word += u'~'; // the final u is the semivowel ŭ
     expandAbbreviation(word);
     joinHyphens(word);
-    if (mode == 1) {
-        genieSUB(ctx, QStringLiteral("ID"), numText(tables::languageIdTable.at(2)), QStringLiteral("henkan"));
+    genieSUB(ctx, QStringLiteral("ID"), languageId, QStringLiteral("henkan"));
+    if (mode == 1)
         vortTAP(ctx, word, r);
-    } else {
-        genieSUB(ctx, QStringLiteral("ID"), numText(tables::languageIdTable.at(1)), QStringLiteral("henkan"));
+    else
         vortK(ctx, word, r);
-    }
     breakLiaison(result, r);
     if (r.size() >= 4 && isOneOf(QStringView(r).right(4), unstressedEndings))
         r.remove(r.size() - 4, 1);
@@ -203,13 +206,15 @@ void convertWord(Context& ctx, QString word, QString& r, QString& result, int mo
 // ends with an empty word.
 void convertWords(Context& ctx, const QString& text, QString& result, int mode)
 {
+    // The Italian engine for mode 1, the Japanese one for any other mode.
+    const QString languageId = numText(tables::languageIdTable.at(mode == 1 ? 2 : 1));
     QString r;
     const qsizetype firstBlank = text.indexOf(u' ');
     if (firstBlank < 0) {
-        convertWord(ctx, text, r, result, mode);
+        convertWord(ctx, text, languageId, r, result, mode);
         return;
     }
-    convertWord(ctx, text.left(firstBlank), r, result, mode);
+    convertWord(ctx, text.left(firstBlank), languageId, r, result, mode);
     const qsizetype end = lastNonBlank(text) + 1;
     qsizetype pos = firstBlank + 1;
     for (;;) {
@@ -217,10 +222,10 @@ void convertWords(Context& ctx, const QString& text, QString& result, int mode)
             ++pos;
         const qsizetype blank = pos < end ? text.indexOf(u' ', pos) : -1;
         if (blank < 0 || blank >= end) {
-            convertWord(ctx, pos < end ? text.mid(pos, end - pos) : QString(), r, result, mode);
+            convertWord(ctx, pos < end ? text.mid(pos, end - pos) : QString(), languageId, r, result, mode);
             return;
         }
-        convertWord(ctx, text.mid(pos, blank - pos), r, result, mode);
+        convertWord(ctx, text.mid(pos, blank - pos), languageId, r, result, mode);
         pos = blank + 1;
     }
 }

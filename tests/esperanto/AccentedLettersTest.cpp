@@ -1,7 +1,7 @@
 #include "app/AppState.h"
 #include "esperanto/AccentedLetters.h"
 
-#include "Utf8.h"
+#include "TestText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,22 +1,8 @@
 #include "esperanto/NumberWords.h"
 
-#include "Utf8.h"
+#include "TestText.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-struct Case {
-    const char16_t* in;
-    const char16_t* out;
-};
-
-QString s(const char16_t* text)
-{
-    return QString::fromUtf16(text);
-}
-
-} // namespace
 
 TEST(NumberWords, CharNameNamesLettersDigitsAndSymbols)
 {
