@@ -3,9 +3,10 @@
 // inputs that once made search-and-replace loops quadratic.
 //
 // The words are every 100th word of /usr/share/dict/esperanto (about 10,600),
-// lower-cased, accented letters in x-notation. espeak-ng runs in process through
-// espeak_TextToPhonemes on the same words: no process start and no synthesis, so
-// the comparison is the fairest to espeak-ng.
+// lower-cased, accented letters in x-notation. espeak-ng is measured on the same
+// words in two ways: in process through espeak_TextToPhonemes (no process start
+// and no synthesis: the figure most favourable to espeak-ng), and as the command
+// `espeak-ng -v eo -q -x` reading all the words from one pipe (its CPU time).
 
 #include "../tools/liravo-convert/SilentCharacter.h"
 
@@ -16,10 +17,14 @@
 #include "japanese/VortR.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QStringList>
 #include <benchmark/benchmark.h>
 #include <espeak-ng/speak_lib.h>
 
+#include <sys/resource.h>
+
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -125,6 +130,45 @@ void espeakPhonemes(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<qsizetype>(utf8.size()));
 }
 
+double childCpuSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// One espeak-ng process per iteration over all the words; the time is the CPU
+// time of the process, so that a busy machine does not count against it.
+void espeakProcess(benchmark::State& state)
+{
+    const QStringList& words = dictionaryWords();
+    if (words.isEmpty()) {
+        state.SkipWithError("/usr/share/dict/esperanto is missing");
+        return;
+    }
+    const QByteArray input = words.join(u'\n').toUtf8() + '\n';
+    for (auto _ : state) {
+        const double cpuBefore = childCpuSeconds();
+        const auto wallBefore = std::chrono::steady_clock::now();
+        QProcess espeak;
+        espeak.start(QStringLiteral("espeak-ng"), {QStringLiteral("-v"), QStringLiteral("eo"),
+                                                   QStringLiteral("-q"), QStringLiteral("-x")});
+        if (!espeak.waitForStarted()) {
+            state.SkipWithError("espeak-ng cannot be started");
+            return;
+        }
+        espeak.write(input);
+        espeak.closeWriteChannel();
+        espeak.waitForFinished(-1);
+        benchmark::DoNotOptimize(espeak.readAllStandardOutput().size());
+        const double cpu = childCpuSeconds() - cpuBefore;
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallBefore;
+        state.SetIterationTime(cpu > 0 ? cpu : wall.count());
+    }
+    state.SetItemsProcessed(state.iterations() * words.size());
+}
+
 // The long inputs of the linear-cost check.
 struct LongInput {
     std::string name;
@@ -165,7 +209,8 @@ void convertLong(benchmark::State& state, const Convert& convert, const QString&
     state.counters["chars"] = static_cast<double>(text.size());
 }
 
-// Keeps the figures of the run so that the ratios can be printed at the end.
+// Keeps the figures of the run so that the ratios can be printed at the end. Both
+// figures use CPU time, as items_per_second does, since the machine may be shared.
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> itemsPerSecond;
@@ -176,11 +221,11 @@ public:
         for (const Run& run : runs) {
             if (run.error_occurred || run.iterations == 0)
                 continue;
-            const std::string name = run.benchmark_name();
+            const std::string name = run.run_name.function_name;
             if (const auto it = run.counters.find("items_per_second"); it != run.counters.end())
                 itemsPerSecond[name] = it->second.value;
             if (const auto it = run.counters.find("chars"); it != run.counters.end()) {
-                const double nsPerIteration = run.real_accumulated_time * 1e9 / double(run.iterations);
+                const double nsPerIteration = run.cpu_accumulated_time * 1e9 / double(run.iterations);
                 nsPerChar[name] = nsPerIteration / it->second.value;
             }
         }
@@ -192,11 +237,19 @@ void printSummary(const RecordingReporter& reporter, const std::vector<std::stri
 {
     std::printf("\nWords per second over %lld dictionary words, and speed relative to espeak-ng:\n",
                 static_cast<long long>(dictionaryWords().size()));
-    const auto espeak = reporter.itemsPerSecond.find("throughput/espeak-ng");
+    const auto rateOf = [&](const char* name) {
+        const auto it = reporter.itemsPerSecond.find(name);
+        return it == reporter.itemsPerSecond.end() ? 0.0 : it->second;
+    };
+    const double inProcess = rateOf("throughput/espeak-ng");
+    const double command = rateOf("throughput/espeak-ng-process");
+    std::printf("  %-28s %14s   %18s   %18s\n", "", "", "vs espeak in process", "vs espeak-ng -q -x");
     for (const auto& [name, rate] : reporter.itemsPerSecond) {
-        std::printf("  %-24s %14.0f words/s", name.c_str(), rate);
-        if (espeak != reporter.itemsPerSecond.end() && espeak->second > 0)
-            std::printf("   %8.1fx espeak-ng", rate / espeak->second);
+        std::printf("  %-28s %12.0f/s", name.c_str(), rate);
+        if (inProcess > 0)
+            std::printf("   %17.1fx", rate / inProcess);
+        if (command > 0)
+            std::printf("   %17.1fx", rate / command);
         std::printf("\n");
     }
     std::printf("\nPer-character cost, small vs large input (a ratio near 1 is linear; goal <= 2):\n");
@@ -220,6 +273,10 @@ int main(int argc, char** argv)
                                      [convert = routine.convert](benchmark::State& s) { convertWords(s, convert); })
             ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("throughput/espeak-ng", espeakPhonemes)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("throughput/espeak-ng-process", espeakProcess)
+        ->UseManualTime()
+        ->Iterations(2)
+        ->Unit(benchmark::kMillisecond);
 
     std::vector<std::string> linearPairs;
     for (const LongInput& input : longInputs()) {

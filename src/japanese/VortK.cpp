@@ -86,7 +86,7 @@ void markPenultimate(QString& word)
 
 void vortK(Context& ctx, const QString& word, QString& result)
 {
-    if (ctx.trace.traceMode() != 0)
+    if (ctx.trace.traceMode() != 0) // spares building the line for every word
         ctx.writeTrace(QStringLiteral("vortK  "), word + u'|' + result);
     // The elided article and a comma are fixed words.
     if (word == QLatin1String("l'")) {

@@ -98,7 +98,7 @@ void transcribeRomaji(QStringView word, QString& result)
 
 void vortR(Context& ctx, const QString& word, QString& result)
 {
-    if (ctx.trace.traceMode() != 0)
+    if (ctx.trace.traceMode() != 0) // spares building the line for every word
         ctx.writeTrace(QStringLiteral("vortR  "), word + u'|' + result);
     if (word == QLatin1String(",")) {
         result = QStringLiteral("、");
