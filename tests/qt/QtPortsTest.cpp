@@ -9,10 +9,13 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QMimeData>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -79,21 +82,45 @@ TEST(QtClipboardTest, UnicodeTextAndRawBytes)
 
 namespace {
 
-// Answers the next modal dialog as a user would, after noting what it offered.
+// Runs the action on the next modal dialog of type T once it is up. A dialog of
+// another kind, or none within five seconds, is closed so that the test fails
+// instead of waiting for a user.
+template <typename T>
+void whenModal(std::function<void(T*)> action)
+{
+    auto* timer = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, tries, action] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<T*>(modal)) {
+            timer->deleteLater();
+            timer->stop();
+            action(dialog);
+        } else if (++*tries > 500) {
+            timer->deleteLater();
+            timer->stop();
+            if (modal)
+                modal->close();
+        }
+    });
+    timer->start(10);
+}
+
+// Answers the next message box as a user would, after noting what it offered.
 struct ModalAnswer {
     QString text;
     QStringList buttons;
 
     void click(QMessageBox::StandardButton answer)
     {
-        QTimer::singleShot(0, [this, answer] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
+        whenModal<QMessageBox>([this, answer](QMessageBox* box) {
             text = box->text();
             for (QAbstractButton* b : box->buttons())
                 buttons << b->text();
-            box->button(answer)->click();
+            if (QAbstractButton* button = box->button(answer))
+                button->click();
+            else
+                box->close();
         });
     }
 };
@@ -119,18 +146,12 @@ TEST(QtDialogsTest, MessageHasOneOkButtonAndQuestionsAnswerYesOrNo)
 TEST(QtDialogsTest, InputBoxGivesTheTextOrNothingWhenCancelled)
 {
     QtDialogs dialogs;
-    QTimer::singleShot(0, [] {
-        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        if (box) {
-            box->setTextValue(QStringLiteral("esperanto"));
-            box->accept();
-        }
+    whenModal<QInputDialog>([](QInputDialog* box) {
+        box->setTextValue(QStringLiteral("esperanto"));
+        box->accept();
     });
     EXPECT_EQ(dialogs.input(QStringLiteral(u"検索語"), QString()), QStringLiteral("esperanto"));
-    QTimer::singleShot(0, [] {
-        if (auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget()))
-            box->reject();
-    });
+    whenModal<QInputDialog>([](QInputDialog* box) { box->reject(); });
     EXPECT_EQ(dialogs.input(QStringLiteral(u"検索語"), QStringLiteral("x")), QString());
 }
 
