@@ -1,11 +1,10 @@
 #include "esperanto/WordConversion.h"
 
 #include "fakes/Fakes.h"
+#include "fakes/TraceCapture.h"
 
 #include "TestText.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -77,20 +76,14 @@ TEST(WordConversion, PiecesForTheJapaneseVoice)
 
 TEST(WordConversion, EveryWordAskedForItsVoiceThroughTheCharacterRoutine)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("trace.txt"));
     FakeWorld world;
-    ASSERT_TRUE(world.ctx.trace.start(1, path));
     QString result = QStringLiteral("before");
-    henkan(world.ctx, QStringLiteral("la amiko"), result, 1);
-    world.ctx.state.convMode = 3;
-    henkan(world.ctx, QStringLiteral("saluton"), result, 0);
-    world.ctx.trace.close();
-
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QString log = traceOf(world.ctx, [&] {
+        henkan(world.ctx, QStringLiteral("la amiko"), result, 1);
+        world.ctx.state.convMode = 3;
+        henkan(world.ctx, QStringLiteral("saluton"), result, 0);
+    });
+    const QStringList lines = log.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QStringList ours;
     for (const QString& line : lines)
         if (line.startsWith(QLatin1StringView("henkan")) || line.startsWith(QLatin1StringView("Genie Sub")))

@@ -3,7 +3,8 @@
 #include "app/Context.h"
 #include "esperanto/AccentedLetters.h"
 
-#include <QTemporaryDir>
+#include "fakes/TraceCapture.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -128,15 +129,9 @@ TEST(VortK, ArbitraryUtf16PassesThrough)
 
 TEST(VortK, TracesWordAndPreviousResult)
 {
-    QTemporaryDir dir;
     Context ctx;
-    ASSERT_TRUE(ctx.trace.start(1, dir.filePath(QStringLiteral("trace.txt"))));
     QString result = QStringLiteral("old");
-    vortK(ctx, QStringLiteral("l'"), result);
-    ctx.trace.close();
-    QFile file(dir.filePath(QStringLiteral("trace.txt")));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(file.readAll()),
+    EXPECT_EQ(traceOf(ctx, [&] { vortK(ctx, QStringLiteral("l'"), result); }),
               QStringLiteral("vortK  l'|old  ++++++++++++++++++++\r\n"));
     EXPECT_EQ(result, q(u"ル"));
 }

@@ -2,7 +2,8 @@
 
 #include "app/Context.h"
 
-#include <QTemporaryDir>
+#include "fakes/TraceCapture.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,14 +80,8 @@ TEST(VortR, ArbitraryUtf16PassesThrough)
 
 TEST(VortR, TracesWordAndPreviousResult)
 {
-    QTemporaryDir dir;
     Context ctx;
-    ASSERT_TRUE(ctx.trace.start(1, dir.filePath(QStringLiteral("trace.txt"))));
     QString result = QStringLiteral("old");
-    vortR(ctx, QStringLiteral("ka"), result);
-    ctx.trace.close();
-    QFile file(dir.filePath(QStringLiteral("trace.txt")));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(file.readAll()),
+    EXPECT_EQ(traceOf(ctx, [&] { vortR(ctx, QStringLiteral("ka"), result); }),
               QStringLiteral("vortR  ka|old  ++++++++++++++++++++\r\n"));
 }
