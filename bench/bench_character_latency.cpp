@@ -3,10 +3,10 @@
 // (goal 20 ms). Run with a sound device (or pulseaudio's null sink) for the Device
 // cases; without one they are skipped.
 
-#include "platform/EspeakEngine.h"
-#include "platform/NullSink.h"
-#include "platform/SpeechCharacter.h"
-#include "platform/qt/DeviceSink.h"
+#include "character/espeak/EspeakEngine.h"
+#include "character/NullSink.h"
+#include "character/SpeechCharacter.h"
+#include "character/qt/DeviceSink.h"
 
 #include <QCoreApplication>
 #include <QDir>

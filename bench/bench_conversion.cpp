@@ -10,7 +10,7 @@
 
 #include "../tools/liravo-convert/SilentCharacter.h"
 
-#include "app/Context.h"
+#include "base/Context.h"
 #include "esperanto/ItalianRespelling.h"
 #include "esperanto/WordConversion.h"
 #include "japanese/VortK.h"

@@ -9,10 +9,10 @@
 //
 // Usage: bench_italian_stress [words] [dictionary]
 
-#include "app/Context.h"
+#include "base/Context.h"
 #include "esperanto/ItalianRespelling.h"
-#include "platform/EspeakEngine.h"
-#include "platform/IpaStress.h"
+#include "character/espeak/EspeakEngine.h"
+#include "support/IpaStress.h"
 
 #include <QCoreApplication>
 #include <QFile>

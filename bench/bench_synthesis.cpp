@@ -4,7 +4,7 @@
 //
 // Usage: bench_synthesis [repetitions]
 
-#include "platform/EspeakEngine.h"
+#include "character/espeak/EspeakEngine.h"
 
 #include <QCoreApplication>
 

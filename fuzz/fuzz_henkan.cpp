@@ -6,7 +6,7 @@
 #include "FuzzText.h"
 #include "SilentCharacter.h"
 
-#include "app/Context.h"
+#include "base/Context.h"
 #include "esperanto/WordConversion.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

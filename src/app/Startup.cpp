@@ -1,9 +1,9 @@
 #include "app/Startup.h"
 
-#include "app/Context.h"
-#include "app/Ini.h"
+#include "base/Context.h"
+#include "base/Ini.h"
 #include "app/MainForm.h"
-#include "app/Tables.h"
+#include "base/Tables.h"
 #include "platform/Character.h"
 #include "platform/Dialogs.h"
 #include "platform/MainView.h"

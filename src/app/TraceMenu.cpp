@@ -1,6 +1,6 @@
 #include "app/TraceMenu.h"
 
-#include "app/Context.h"
+#include "base/Context.h"
 
 QString traceLogPath(const QString& programFolder)
 {

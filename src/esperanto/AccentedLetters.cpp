@@ -1,6 +1,6 @@
 #include "esperanto/AccentedLetters.h"
 
-#include "app/AppState.h"
+#include "base/AppState.h"
 
 // Each step rewrites the word in one left-to-right pass: the character before a
 // mark is always the last character already written, since everything before the

@@ -1,6 +1,6 @@
 #include "esperanto/AddressSpelling.h"
 
-#include "app/AppState.h"
+#include "base/AppState.h"
 #include "esperanto/NumberWords.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "esperanto/ItalianRespelling.h"
 
-#include "app/Context.h"
+#include "base/Context.h"
 #include "esperanto/AccentedLetters.h"
 #include "esperanto/NumberWords.h"
 #include "esperanto/SyllableTables.h"

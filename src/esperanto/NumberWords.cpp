@@ -1,7 +1,7 @@
 #include "esperanto/NumberWords.h"
 
-#include "app/Text.h"
-#include "esperanto/RuleTable.h"
+#include "base/Text.h"
+#include "base/RuleTable.h"
 
 namespace {
 

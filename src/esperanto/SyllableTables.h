@@ -1,6 +1,6 @@
 #pragma once
 
-#include "esperanto/RuleTable.h"
+#include "base/RuleTable.h"
 
 // How the Italian engine is made to say Esperanto syllables. Inside a word the
 // accented letters are the upper-case C G H J S U (ĉ ĝ ĥ ĵ ŝ ŭ). Keys compare

@@ -1,12 +1,12 @@
 #include "esperanto/WordConversion.h"
 
-#include "app/Context.h"
-#include "app/Tables.h"
-#include "app/Text.h"
+#include "base/Context.h"
+#include "base/Tables.h"
+#include "base/Text.h"
 #include "esperanto/AddressSpelling.h"
 #include "esperanto/ItalianRespelling.h"
 #include "esperanto/NumberWords.h"
-#include "esperanto/RuleTable.h"
+#include "base/RuleTable.h"
 #include "japanese/VortK.h"
 #include "speech/Genie.h"
 

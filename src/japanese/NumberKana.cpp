@@ -1,6 +1,6 @@
 #include "japanese/NumberKana.h"
 
-#include "app/Text.h"
+#include "base/Text.h"
 #include "esperanto/NumberWords.h"
 
 #include <array>

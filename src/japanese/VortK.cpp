@@ -1,6 +1,6 @@
 #include "japanese/VortK.h"
 
-#include "app/Context.h"
+#include "base/Context.h"
 #include "esperanto/AccentedLetters.h"
 #include "japanese/KatakanaTables.h"
 #include "japanese/NumberKana.h"

@@ -1,6 +1,6 @@
 #include "japanese/VortR.h"
 
-#include "app/Context.h"
+#include "base/Context.h"
 #include "japanese/RomajiTables.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "speech/Genie.h"
 
-#include "app/Context.h"
-#include "app/Tables.h"
-#include "app/Text.h"
+#include "base/Context.h"
+#include "base/Tables.h"
+#include "base/Text.h"
 #include "platform/Character.h"
 #include "platform/Dialogs.h"
 #include "platform/EventPump.h"

@@ -1,6 +1,6 @@
 #include "app/MainForm.h"
 #include "app/Startup.h"
-#include "fakes/Fakes.h"
+#include "support/Fakes.h"
 #include "platform/IniSettingsFile.h"
 
 #include <QTemporaryDir>

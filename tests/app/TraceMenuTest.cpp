@@ -1,6 +1,6 @@
 #include "app/TraceMenu.h"
-#include "fakes/Fakes.h"
-#include "fakes/Unwritable.h"
+#include "support/Fakes.h"
+#include "support/Unwritable.h"
 #include "speech/Bracket.h"
 #include "speech/Genie.h"
 

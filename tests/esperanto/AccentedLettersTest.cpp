@@ -1,7 +1,7 @@
-#include "app/AppState.h"
+#include "base/AppState.h"
 #include "esperanto/AccentedLetters.h"
 
-#include "TestText.h"
+#include "support/TestText.h"
 
 #include <gtest/gtest.h>
 

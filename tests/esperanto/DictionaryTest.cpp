@@ -1,6 +1,6 @@
 #include "esperanto/WordConversion.h"
 
-#include "fakes/Fakes.h"
+#include "support/Fakes.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "app/Context.h"
+#include "base/Context.h"
 #include "esperanto/ItalianRespelling.h"
 
-#include "TestText.h"
+#include "support/TestText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "esperanto/NumberWords.h"
 
-#include "TestText.h"
+#include "support/TestText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "esperanto/WordConversion.h"
 
-#include "fakes/Fakes.h"
-#include "fakes/TraceCapture.h"
+#include "support/Fakes.h"
+#include "support/TraceCapture.h"
 
-#include "TestText.h"
+#include "support/TestText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "japanese/VortK.h"
 
-#include "app/Context.h"
+#include "base/Context.h"
 #include "esperanto/AccentedLetters.h"
 
-#include "fakes/TraceCapture.h"
+#include "support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 

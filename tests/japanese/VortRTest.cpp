@@ -1,8 +1,8 @@
 #include "japanese/VortR.h"
 
-#include "app/Context.h"
+#include "base/Context.h"
 
-#include "fakes/TraceCapture.h"
+#include "support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 

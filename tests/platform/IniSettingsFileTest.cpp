@@ -1,4 +1,4 @@
-#include "fakes/Unwritable.h"
+#include "support/Unwritable.h"
 #include "platform/IniSettingsFile.h"
 #include "platform/IniText.h"
 

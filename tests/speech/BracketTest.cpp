@@ -1,5 +1,5 @@
-#include "app/Tables.h"
-#include "fakes/Fakes.h"
+#include "base/Tables.h"
+#include "support/Fakes.h"
 #include "speech/Bracket.h"
 #include "speech/Genie.h"
 

@@ -1,4 +1,4 @@
-#include "fakes/Fakes.h"
+#include "support/Fakes.h"
 #include "speech/Genie.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "JsonString.h"
 #include "SilentCharacter.h"
 
-#include "app/Context.h"
+#include "base/Context.h"
 #include "esperanto/AddressSpelling.h"
 #include "esperanto/ItalianRespelling.h"
 #include "esperanto/NumberWords.h"

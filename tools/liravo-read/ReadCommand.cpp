@@ -1,10 +1,10 @@
 #include "ReadCommand.h"
 
-#include "platform/EspeakEngine.h"
-#include "platform/SpeechCharacter.h"
-#include "platform/SpeechTags.h"
-#include "platform/WavFileSink.h"
-#include "platform/qt/DeviceSink.h"
+#include "character/espeak/EspeakEngine.h"
+#include "character/SpeechCharacter.h"
+#include "character/SpeechTags.h"
+#include "character/WavFileSink.h"
+#include "character/qt/DeviceSink.h"
 
 #include <QCommandLineParser>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "app/qt/LiravoWindow.h"
 
-#include "app/Context.h"
+#include "base/Context.h"
 #include "app/MainForm.h"
 #include "app/TraceMenu.h"
 #include "app/qt/FormLayout.h"

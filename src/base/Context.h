@@ -1,0 +1,32 @@
+#pragma once
+
+#include "base/AppState.h"
+#include "base/TraceLog.h"
+
+class Character;
+class Clipboard;
+class Dialogs;
+class EventPump;
+class KeySender;
+class MainView;
+class SettingsFile;
+class TextBox;
+
+// Everything a routine may touch: the shared state, the trace, and the ports to
+// the outside world. The ports are owned by whoever builds the context (the main
+// window, a command-line tool, a test) and outlive it.
+struct Context {
+    AppState state;
+    TraceLog trace;
+
+    Character* character = nullptr;
+    TextBox* textBox = nullptr;
+    Clipboard* clipboard = nullptr;
+    KeySender* keys = nullptr;
+    Dialogs* dialogs = nullptr;
+    SettingsFile* settings = nullptr;
+    EventPump* events = nullptr;
+    MainView* view = nullptr;
+
+    void writeTrace(const QString& tag, const QString& text) { trace.writeTrace(tag, text); }
+};

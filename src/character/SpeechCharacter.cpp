@@ -1,0 +1,244 @@
+#include "character/SpeechCharacter.h"
+
+#include "character/SpeechTags.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+// The Windows language IDs the program asks for; an engine tells which it has.
+constexpr int knownLanguageIds[] = {1040, 1033, 1031, 1036, 3082, 1046, 1043, 1041};
+
+QString findCharacterFile(const QString& file)
+{
+    if (QFileInfo(file).isAbsolute())
+        return file;
+    const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(file);
+    return QFileInfo::exists(besideProgram) ? besideProgram : file;
+}
+
+} // namespace
+
+SpeechCharacter::SpeechCharacter(SpeechEngine& engine, AudioSink& audio, CharacterView* view, QObject* parent)
+    : QObject(parent)
+    , engine_(engine)
+    , audio_(audio)
+    , view_(view)
+{
+    for (int id : knownLanguageIds) {
+        if (engine_.hasLanguage(id))
+            languages_.insert(id);
+    }
+    worker_ = std::thread([this] { run(); });
+}
+
+SpeechCharacter::~SpeechCharacter()
+{
+    {
+        std::lock_guard lock(mutex_);
+        quitting_ = true;
+    }
+    stop();
+    worker_.join();
+}
+
+CharacterResult SpeechCharacter::load(const QString& name, const QString& file)
+{
+    QString why;
+    CharacterProfile read;
+    if (!CharacterProfile::read(findCharacterFile(file), read, why))
+        return CharacterResult::otherError(QStringLiteral("Cannot load the character %1: %2").arg(name, why));
+    {
+        std::lock_guard lock(mutex_); // the thread reads gesture times from it
+        profile_ = read;
+    }
+    loaded_ = true;
+    if (view_)
+        view_->setProfile(profile_);
+    return CharacterResult::success();
+}
+
+CharacterResult SpeechCharacter::setLanguageId(int languageId)
+{
+    if (!loaded_)
+        return CharacterResult::otherError(QStringLiteral("The character is not loaded"));
+    if (!languages_.contains(languageId))
+        return CharacterResult::platformError(QStringLiteral("No speech engine for language ID %1").arg(languageId));
+    languageId_ = languageId;
+    return CharacterResult::success();
+}
+
+CharacterResult SpeechCharacter::speak(const QString& text)
+{
+    if (loaded_ && languageId_ == 0)
+        return CharacterResult::otherError(QStringLiteral("No language chosen for speech"));
+    return enqueue(CharacterRequest::Kind::Speak, text);
+}
+
+CharacterResult SpeechCharacter::play(const QString& animation)
+{
+    return enqueue(CharacterRequest::Kind::Play, animation);
+}
+
+CharacterResult SpeechCharacter::show()
+{
+    return enqueue(CharacterRequest::Kind::Show, QString());
+}
+
+CharacterResult SpeechCharacter::hide()
+{
+    return enqueue(CharacterRequest::Kind::Hide, QString());
+}
+
+CharacterResult SpeechCharacter::stop()
+{
+    {
+        std::lock_guard lock(mutex_);
+        queue_.clear();
+        firstLiveId_ = nextId_;
+    }
+    {
+        std::lock_guard lock(audioMutex_);
+        audio_.stop();
+    }
+    wake_.notify_all();
+    idle_.notify_all();
+    if (view_ && !quitting_) {
+        view_->setBalloon(QString());
+        view_->gesture(QStringLiteral("restpose"));
+    }
+    return loaded_ ? CharacterResult::success() : CharacterResult::otherError(QStringLiteral("The character is not loaded"));
+}
+
+bool SpeechCharacter::waitUntilIdle(int timeoutMs)
+{
+    std::unique_lock lock(mutex_);
+    return idle_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return queue_.empty() && !busy_; });
+}
+
+QStringList SpeechCharacter::pendingRequests() const
+{
+    std::lock_guard lock(mutex_);
+    QStringList list;
+    for (const CharacterRequest& r : queue_)
+        list << r.toString();
+    return list;
+}
+
+CharacterResult SpeechCharacter::enqueue(CharacterRequest::Kind kind, const QString& text)
+{
+    if (!loaded_)
+        return CharacterResult::otherError(QStringLiteral("The character is not loaded"));
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back({nextId_++, kind, text, languageId_});
+    }
+    wake_.notify_all();
+    return CharacterResult::success();
+}
+
+void SpeechCharacter::run()
+{
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return quitting_ || !queue_.empty(); });
+        if (quitting_)
+            return;
+        const CharacterRequest request = queue_.front();
+        queue_.pop_front();
+        busy_ = true;
+        lock.unlock();
+        serve(request);
+        lock.lock();
+        busy_ = false;
+        if (queue_.empty()) {
+            // The balloon closes when the character has nothing more to say.
+            toView(request.id, [](CharacterView& v) { v.setBalloon(QString()); });
+            idle_.notify_all();
+        }
+    }
+}
+
+void SpeechCharacter::serve(const CharacterRequest& request)
+{
+    if (!isCurrent(request.id))
+        return;
+    switch (request.kind) {
+    case CharacterRequest::Kind::Speak:
+        speakNow(request);
+        break;
+    case CharacterRequest::Kind::Play: {
+        const QString name = request.text;
+        toView(request.id, [name](CharacterView& v) {
+            v.setBalloon(QString());
+            v.gesture(name);
+        });
+        int ms = 0;
+        {
+            std::lock_guard lock(mutex_);
+            ms = profile_.gestureDuration(name);
+        }
+        pauseFor(request.id, ms);
+        break;
+    }
+    case CharacterRequest::Kind::Show:
+        toView(request.id, [](CharacterView& v) { v.show(); });
+        break;
+    case CharacterRequest::Kind::Hide:
+        toView(request.id, [](CharacterView& v) {
+            v.setBalloon(QString());
+            v.hide();
+        });
+        break;
+    }
+}
+
+void SpeechCharacter::speakNow(const CharacterRequest& request)
+{
+    const TaggedUtterance utterance = SpeechTags::parse(request.text);
+    const QString shown = utterance.shown;
+    toView(request.id, [shown](CharacterView& v) { v.setBalloon(shown); });
+    audio_.begin(engine_.sampleRate());
+    const quint64 id = request.id;
+    const bool done = engine_.synthesize(request.languageId, utterance.spoken, utterance.prosody,
+                                         [this, id](const int16_t* samples, int count) {
+                                             std::lock_guard lock(audioMutex_);
+                                             if (!isCurrent(id))
+                                                 return false;
+                                             audio_.write(samples, count);
+                                             return true;
+                                         });
+    if (!done)
+        std::fprintf(stderr, "liravo: the voice for language %d could not speak: %s\n", request.languageId,
+                     qPrintable(request.toString()));
+    if (isCurrent(id))
+        audio_.drain();
+}
+
+// Waits out a gesture; a stop ends the wait at once.
+void SpeechCharacter::pauseFor(quint64 id, int ms)
+{
+    if (ms <= 0)
+        return;
+    std::unique_lock lock(mutex_);
+    wake_.wait_for(lock, std::chrono::milliseconds(ms), [this, id] { return quitting_ || !isCurrent(id); });
+}
+
+// Hands a view call to the user-interface thread; it is dropped there if a stop has
+// cancelled the request in the meantime.
+template <typename F> void SpeechCharacter::toView(quint64 id, F call)
+{
+    if (!view_)
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, id, call] {
+            if (isCurrent(id))
+                call(*view_);
+        },
+        Qt::QueuedConnection);
+}

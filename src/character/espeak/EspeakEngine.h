@@ -1,0 +1,60 @@
+#pragma once
+
+#include "character/espeak/EspeakVoiceFiles.h"
+#include "character/espeak/JapaneseVoiceText.h"
+#include "character/SpeechEngine.h"
+
+#include <QByteArray>
+
+struct EspeakSettings;
+
+// The speech engine on libespeak-ng, in process, one espeak-ng voice per Windows language ID.
+//
+// espeak-ng keeps its voice, parameters and output in process-wide state that is not
+// thread-safe: create one EspeakEngine per process (espeak-ng hangs when it is started a
+// second time in a process that has spoken) and never call it from two threads at once. It
+// may be built on one thread and then used only on another, as the speech character does.
+// espeak-ng runs synchronously
+// here: synthesize() returns when the text is spoken to the sink or the sink aborted it.
+//
+// Each voice is the language's own espeak-ng voice with its pitch span raised to
+// 118-165 Hz ("pitch 118 165" in a voice file written at first use, EspeakVoiceFiles), because the stock voices
+// reach only about 65-170 Hz while the pitch tag asks for 100-250 Hz.
+class EspeakEngine final : public SpeechEngine {
+public:
+    EspeakEngine();
+    ~EspeakEngine() override;
+    EspeakEngine(const EspeakEngine&) = delete;
+    EspeakEngine& operator=(const EspeakEngine&) = delete;
+
+    // Empty when espeak-ng is ready; otherwise why nothing can be spoken.
+    QString errorText() const { return error_; }
+    // Empty when kanji can be read; otherwise why the Japanese voice will not read them.
+    QString japaneseErrorText() const { return japanese_.errorText(); }
+
+    bool hasLanguage(int languageId) const override;
+    int sampleRate() const override { return sampleRate_; }
+    bool synthesize(int languageId, const QString& text, const Prosody& prosody, const SampleSink& sink) override;
+    QString phonemes(int languageId, const QString& text) override;
+
+    // The IPA phonemes of the text as it stands in any espeak-ng voice ("eo", "it"), with no
+    // preparation: the reference for checks and benchmarks of the prepared text.
+    QString phonemesAsIs(const char* language, const QString& text);
+
+private:
+    struct Run {
+        const char* language; // espeak-ng language of the voice that says the text
+        QString text;
+    };
+
+    QList<Run> preparedRuns(int languageId, const QString& text);
+    bool selectVoice(const char* language);
+    QString runPhonemes(const Run& run);
+    bool speakRun(const Run& run, const EspeakSettings& settings, bool last, const SampleSink& sink, bool& aborted);
+
+    QString error_;
+    int sampleRate_ = 0;
+    EspeakVoiceFiles voiceFiles_;
+    QByteArray currentLanguage_;
+    JapaneseVoiceText japanese_;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "character/AudioSink.h"
+
+#include <QString>
+#include <memory>
+
+// The audio sink chosen by the optional setting "audio": empty for the default
+// sound device, a path ending in ".wav" for a WAV file, "none" for silence.
+// Anything else, or a WAV file that cannot be written, gives a sink anyway (the
+// default device, or silence) and a warning in `warning`.
+std::unique_ptr<AudioSink> makeAudioSink(const QString& setting, QString* warning = nullptr);

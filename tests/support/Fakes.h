@@ -1,0 +1,229 @@
+#pragma once
+
+// Hand-written fakes of the ports: each records what it was asked to do, so that a
+// test can check the order of calls, and lets the test decide the answers.
+
+#include "base/Context.h"
+#include "platform/Character.h"
+#include "platform/Clipboard.h"
+#include "platform/Dialogs.h"
+#include "platform/EventPump.h"
+#include "platform/KeySender.h"
+#include "platform/MainView.h"
+#include "platform/SettingsFile.h"
+#include "platform/TextBox.h"
+
+#include <QMap>
+#include <QSet>
+#include <QStringList>
+#include <functional>
+
+// Records every request as "load:Peedy", "id:1040", "speak:text", "play:Greet",
+// "stop", "show", "hide". Language IDs without an engine fail like the real one.
+class RecordingCharacter : public Character {
+public:
+    QStringList calls;
+    QSet<int> engines = {1040, 1033, 1031, 1036, 3082, 1046, 1043, 1041};
+    bool loadFails = false;
+    bool loaded = false;
+
+    CharacterResult load(const QString& name, const QString&) override
+    {
+        calls << QStringLiteral("load:") + name;
+        if (loadFails)
+            return CharacterResult::otherError(QStringLiteral("character file missing"));
+        loaded = true;
+        return CharacterResult::success();
+    }
+    CharacterResult setLanguageId(int id) override
+    {
+        calls << QStringLiteral("id:%1").arg(id);
+        if (!engines.contains(id))
+            return CharacterResult::platformError(QStringLiteral("no engine for language %1").arg(id));
+        return CharacterResult::success();
+    }
+    CharacterResult speak(const QString& text) override { return record(QStringLiteral("speak:") + text); }
+    CharacterResult play(const QString& name) override { return record(QStringLiteral("play:") + name); }
+    CharacterResult stop() override { return record(QStringLiteral("stop")); }
+    CharacterResult show() override { return record(QStringLiteral("show")); }
+    CharacterResult hide() override { return record(QStringLiteral("hide")); }
+
+private:
+    CharacterResult record(const QString& call)
+    {
+        calls << call;
+        return loaded ? CharacterResult::success() : CharacterResult::otherError(QStringLiteral("not loaded"));
+    }
+};
+
+// Messages are recorded; questions are answered from `answers` (Yes when empty);
+// input boxes and the file chooser from `inputs` ("" when empty).
+class FakeDialogs : public Dialogs {
+public:
+    QStringList messages;
+    QStringList questions;
+    QList<bool> answers;
+    QStringList inputs;
+
+    void message(const QString& text) override { messages << text; }
+    bool question(const QString& text) override
+    {
+        questions << text;
+        return answers.isEmpty() ? true : answers.takeFirst();
+    }
+    QString input(const QString& prompt, const QString&) override
+    {
+        questions << prompt;
+        return inputs.isEmpty() ? QString() : inputs.takeFirst();
+    }
+    QString openFile(const QString&, const QStringList&) override
+    {
+        return inputs.isEmpty() ? QString() : inputs.takeFirst();
+    }
+};
+
+// Counts the event-loop turns and lets a test run something in one (a Stop press).
+class FakeEventPump : public EventPump {
+public:
+    int turns = 0;
+    int exitCode = -1; // -1 while the program has not been ended
+    std::function<void()> onTurn;
+
+    void processEvents() override
+    {
+        ++turns;
+        if (onTurn)
+            onTurn();
+    }
+    void endProgram(int code) override { exitCode = code; }
+};
+
+class FakeKeySender : public KeySender {
+public:
+    QStringList sent;
+    void send(const QString& keys) override { sent << keys; }
+};
+
+class FakeSettingsFile : public SettingsFile {
+public:
+    QMap<QString, QString> values;
+    bool writable = true;
+
+    QString read(const QString& key, const QString& defaultValue) override
+    {
+        return values.value(key, defaultValue);
+    }
+    bool write(const QString& key, const QString& value) override
+    {
+        if (!writable)
+            return false;
+        values[key] = value;
+        return true;
+    }
+};
+
+class FakeClipboard : public Clipboard {
+public:
+    std::optional<QString> unicode;
+    QByteArray raw;
+    QStringList written;
+
+    std::optional<QString> unicodeText() override { return unicode; }
+    QByteArray rawText() override { return raw; }
+    void setText(const QString& text) override
+    {
+        written << text;
+        unicode = text;
+    }
+};
+
+// Keeps what the program shows: the caption, the four status boxes, the sizes set
+// in twips and whether the test menu is visible.
+class FakeMainView : public MainView {
+public:
+    QString caption = QStringLiteral("LIRAVO ");
+    QStringList status; // textV, skptV, readszV, mojisuV; empty until first written
+    int width = 0;
+    int height = 0;
+    int textBoxWidth = 0;
+    int textBoxHeight = 0;
+    int textBoxResizes = 0;
+    bool testMenuVisible = true;
+
+    void setCaption(const QString& text) override { caption = text; }
+    void setStatus(const QString& textV, const QString& skptV, const QString& readszV,
+                   const QString& mojisuV) override
+    {
+        status = QStringList{textV, skptV, readszV, mojisuV};
+    }
+    int windowWidth() const override { return width; }
+    int windowHeight() const override { return height; }
+    void setWindowSize(int w, int h) override
+    {
+        width = w;
+        height = h;
+    }
+    void setTextBoxSize(int w, int h) override
+    {
+        textBoxWidth = w;
+        textBoxHeight = h;
+        ++textBoxResizes;
+    }
+    void setTestMenuVisible(bool visible) override { testMenuVisible = visible; }
+};
+
+// A plain text box: the text, a selection and a focus counter. Line breaks are
+// whatever the test puts in (CR LF, as the program counts them).
+class FakeTextBox : public TextBox {
+public:
+    QString content;
+    int start = 0;
+    int selected = 0;
+    int focusCount = 0;
+    KeyDownHook hook;
+
+    QString text() const override { return content; }
+    void setText(const QString& t) override
+    {
+        content = t;
+        start = 0;
+        selected = 0;
+    }
+    int length() const override { return int(content.size()); }
+    int selStart() const override { return start; }
+    int selLength() const override { return selected; }
+    QString selectedText() const override { return content.mid(start, selected); }
+    void setSelection(int s, int n) override
+    {
+        start = qBound(0, s, length());
+        selected = qBound(0, n, length() - start);
+    }
+    void setFocus() override { ++focusCount; }
+    void setKeyDownHook(KeyDownHook h) override { hook = std::move(h); }
+};
+
+// A context wired to fresh fakes; the character is loaded.
+struct FakeWorld {
+    RecordingCharacter character;
+    FakeDialogs dialogs;
+    FakeEventPump events;
+    FakeKeySender keys;
+    FakeSettingsFile settings;
+    FakeClipboard clipboard;
+    FakeMainView view;
+    FakeTextBox textBox;
+    Context ctx;
+
+    FakeWorld()
+    {
+        character.loaded = true;
+        ctx.character = &character;
+        ctx.dialogs = &dialogs;
+        ctx.events = &events;
+        ctx.keys = &keys;
+        ctx.settings = &settings;
+        ctx.clipboard = &clipboard;
+        ctx.view = &view;
+        ctx.textBox = &textBox;
+    }
+};
