@@ -43,8 +43,8 @@ struct NamedConvert {
 std::vector<NamedConvert> routines()
 {
     return {
-        {"henkan1", [](Context& c, const QString& w, QString& r) { henkan(c, w, r, 1); }},
-        {"henkan0", [](Context& c, const QString& w, QString& r) { henkan(c, w, r, 0); }},
+        {"henkan1", [](Context& c, const QString& w, QString& r) { henkan(c, w, r, 1, vortTAP); }},
+        {"henkan0", [](Context& c, const QString& w, QString& r) { henkan(c, w, r, 0, vortK); }},
         {"vortTAP", [](Context& c, const QString& w, QString& r) { vortTAP(c, w, r); }},
         {"vortK", [](Context& c, const QString& w, QString& r) { vortK(c, w, r); }},
         {"vortR", [](Context& c, const QString& w, QString& r) { vortR(c, w, r); }},

@@ -1,13 +1,16 @@
 // Arbitrary UTF-16 pieces for the word conversion of both voices. The first
 // byte chooses the mode and the state, so that every combination is reached:
 // bit 0 the mode (1 Italian voice, 0 Japanese), bits 1-2 convMode (1, 3, 0 or
-// 2), bit 3 noNotationMarks; the second byte languageSetting (0-10).
+// 2), bit 3 noNotationMarks; the second byte language index.
 
 #include "FuzzText.h"
 #include "SilentCharacter.h"
 
 #include "base/Context.h"
+#include "base/Languages.h"
+#include "esperanto/ItalianRespelling.h"
 #include "esperanto/WordConversion.h"
+#include "japanese/VortK.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -20,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int mode = data[0] & 1;
     ctx.state.convMode = convModes[(data[0] >> 1) & 3];
     ctx.state.noNotationMarks = (data[0] >> 3) & 1;
-    ctx.state.languageSetting = data[1] % 11;
+    ctx.state.languageSetting = data[1] % lang::count;
     QString result = QStringLiteral("previous");
-    henkan(ctx, fuzzText(data + 2, size - 2), result, mode);
+    henkan(ctx, fuzzText(data + 2, size - 2), result, mode, mode == 1 ? vortTAP : vortK);
     return 0;
 }

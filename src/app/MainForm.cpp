@@ -1,7 +1,7 @@
 #include "app/MainForm.h"
 
 #include "base/Context.h"
-#include "base/Tables.h"
+#include "base/Languages.h"
 #include "base/Text.h"
 #include "platform/Dialogs.h"
 #include "platform/EventPump.h"
@@ -21,9 +21,9 @@ void endProgram(Context& ctx)
 void setCaption(Context& ctx)
 {
     const AppState& s = ctx.state;
-    const bool known = s.languageSetting >= 0 && s.languageSetting < tables::languageCount;
+    const bool known = isLanguageIndex(s.languageSetting);
     QString caption = QStringLiteral("LIRAVO ver.6.31 ") + QStringLiteral(" (")
-                      + (known ? tables::languageName(s.languageSetting) : QString()) + QStringLiteral(") ")
+                      + (known ? languageName(s.languageSetting) : QString()) + QStringLiteral(") ")
                       + s.filePath;
     if (!s.filePath.isEmpty() && s.blockCount > 0)
         caption += QStringLiteral(" (") + numText(s.blockIndex + 1) + QStringLiteral(" /") + numText(s.blockCount)

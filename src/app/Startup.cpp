@@ -3,7 +3,7 @@
 #include "base/Context.h"
 #include "base/Ini.h"
 #include "app/MainForm.h"
-#include "base/Tables.h"
+#include "base/Languages.h"
 #include "platform/Character.h"
 #include "platform/Dialogs.h"
 #include "platform/MainView.h"
@@ -23,7 +23,7 @@ bool loadCharacter(Context& ctx, const StartupOptions& options)
         return fail(ctx, QStringLiteral(u"Peedy SET　エラー"));
     // Set directly, not through the command routine: the first utterance still sets
     // the engine again, since nothing has been recorded as sent.
-    if (!ctx.character->setLanguageId(tables::italianId).ok())
+    if (!ctx.character->setLanguageId(languageId::italian).ok())
         return fail(ctx, QStringLiteral(u"イタリア語音声合成エンジン未登録"));
     return true;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/Languages.h"
+#include "base/Tables.h"
+
 #include <QString>
 #include <array>
 #include <string_view>
@@ -17,18 +20,18 @@ struct NumberKey {
 };
 
 inline constexpr std::array<NumberKey, 12> numberKeys = {{
-    {u"言語",   0,    0,   10},   // language index
-    {u"文字数", 2000, 500, 5000}, // characters per read
-    {u"speed",  0,    0,   8},    // foreign speed, index into the speed table
-    {u"pit",    0,    0,   6},    // foreign pitch, index into the pitch table
-    {u"speedj", 0,    0,   8},    // Japanese speed
-    {u"pitj",   0,    0,   6},    // Japanese pitch
-    {u"PEEDY",  0,    0,   1},    // 1 = the character is shown only while reading
-    {u"KAISI",  0,    0,   1},    // start message
-    {u"gxis",   1,    0,   1},    // end message
-    {u"ESC",    0,    0,   1},    // send Esc when a reading opens
-    {u"区切",   0,    0,   1},    // split text files at dash lines
-    {u"mesflg", 1,    0,   2},    // file selection: 0 silent, 1 clipboard, 2 character
+    {u"言語",   lang::mixed, 0,   lang::count - 1},            // language index
+    {u"文字数", 2000,        500, 5000},                       // characters per read
+    {u"speed",  0,           0,   tables::lastSpeedIndex},     // foreign speed, index into the speed table
+    {u"pit",    0,           0,   tables::lastPitchMenuIndex}, // foreign pitch, index into the pitch table
+    {u"speedj", 0,           0,   tables::lastSpeedIndex},     // Japanese speed
+    {u"pitj",   0,           0,   tables::lastPitchMenuIndex}, // Japanese pitch
+    {u"PEEDY",  0,           0,   1},                          // 1 = the character is shown only while reading
+    {u"KAISI",  0,           0,   1},                          // start message
+    {u"gxis",   1,           0,   1},                          // end message
+    {u"ESC",    0,           0,   1},                          // send Esc when a reading opens
+    {u"区切",   0,           0,   1},                          // split text files at dash lines
+    {u"mesflg", 1,           0,   2},                          // file selection: 0 silent, 1 clipboard, 2 character
 }};
 
 // The one text key: the folder (or file) last used in the file selection.

@@ -1,5 +1,6 @@
 #include "character/SpeechCharacter.h"
 
+#include "base/Languages.h"
 #include "character/SpeechTags.h"
 
 #include <QCoreApplication>
@@ -9,9 +10,6 @@
 #include <cstdio>
 
 namespace {
-
-// The Windows language IDs the program asks for; an engine tells which it has.
-constexpr int knownLanguageIds[] = {1040, 1033, 1031, 1036, 3082, 1046, 1043, 1041};
 
 QString findCharacterFile(const QString& file)
 {
@@ -29,9 +27,10 @@ SpeechCharacter::SpeechCharacter(SpeechEngine& engine, AudioSink& audio, Charact
     , audio_(audio)
     , view_(view)
 {
-    for (int id : knownLanguageIds) {
-        if (engine_.hasLanguage(id))
-            languages_.insert(id);
+    // The program asks for the voices of the voice table; the engine tells which it has.
+    for (const Voice& voice : voiceTable) {
+        if (engine_.hasLanguage(voice.languageId))
+            languages_.insert(voice.languageId);
     }
     worker_ = std::thread([this] { run(); });
 }

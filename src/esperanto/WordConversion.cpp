@@ -1,13 +1,11 @@
 #include "esperanto/WordConversion.h"
 
 #include "base/Context.h"
-#include "base/Tables.h"
+#include "base/Languages.h"
 #include "base/Text.h"
 #include "esperanto/AddressSpelling.h"
-#include "esperanto/ItalianRespelling.h"
 #include "esperanto/NumberWords.h"
 #include "base/RuleTable.h"
-#include "japanese/VortK.h"
 #include "speech/Genie.h"
 
 namespace {
@@ -181,17 +179,15 @@ void appendForItalianVoice(QString& result, const QString& r)
     result += u' ';
 }
 
-void convertWord(Context& ctx, QString word, const QString& languageId, QString& r, QString& result, int mode)
+void convertWord(Context& ctx, QString word, const QString& languageId, QString& r, QString& result, int mode,
+                 VortRoutine vort)
 {
     if (word.endsWith(QLatin1StringView("au")))
         word += u'~'; // the final u is the semivowel ŭ
     expandAbbreviation(word);
     joinHyphens(word);
     genieSUB(ctx, QStringLiteral("ID"), languageId, QStringLiteral("henkan"));
-    if (mode == 1)
-        vortTAP(ctx, word, r);
-    else
-        vortK(ctx, word, r);
+    vort(ctx, word, r);
     breakLiaison(result, r);
     if (r.size() >= 4 && isOneOf(QStringView(r).right(4), unstressedEndings))
         r.remove(r.size() - 4, 1);
@@ -204,17 +200,17 @@ void convertWord(Context& ctx, QString word, const QString& languageId, QString&
 // The word is what stands before the first blank; the rest, trimmed, is split the
 // same way, and a rest without a blank is the last word. A piece of one word thus
 // ends with an empty word.
-void convertWords(Context& ctx, const QString& text, QString& result, int mode)
+void convertWords(Context& ctx, const QString& text, QString& result, int mode, VortRoutine vort)
 {
     // The Italian engine for mode 1, the Japanese one for any other mode.
-    const QString languageId = numText(tables::languageIdTable.at(mode == 1 ? 2 : 1));
+    const QString languageId = numText(languageIdOf(mode == 1 ? lang::esperanto : lang::japanese));
     QString r;
     const qsizetype firstBlank = text.indexOf(u' ');
     if (firstBlank < 0) {
-        convertWord(ctx, text, languageId, r, result, mode);
+        convertWord(ctx, text, languageId, r, result, mode, vort);
         return;
     }
-    convertWord(ctx, text.left(firstBlank), languageId, r, result, mode);
+    convertWord(ctx, text.left(firstBlank), languageId, r, result, mode, vort);
     const qsizetype end = lastNonBlank(text) + 1;
     qsizetype pos = firstBlank + 1;
     for (;;) {
@@ -222,10 +218,10 @@ void convertWords(Context& ctx, const QString& text, QString& result, int mode)
             ++pos;
         const qsizetype blank = pos < end ? text.indexOf(u' ', pos) : -1;
         if (blank < 0 || blank >= end) {
-            convertWord(ctx, pos < end ? text.mid(pos, end - pos) : QString(), languageId, r, result, mode);
+            convertWord(ctx, pos < end ? text.mid(pos, end - pos) : QString(), languageId, r, result, mode, vort);
             return;
         }
-        convertWord(ctx, text.mid(pos, blank - pos), languageId, r, result, mode);
+        convertWord(ctx, text.mid(pos, blank - pos), languageId, r, result, mode, vort);
         pos = blank + 1;
     }
 }
@@ -280,7 +276,7 @@ void joinHyphens(QString& word)
     word = out;
 }
 
-void henkan(Context& ctx, const QString& text, QString& result, int mode)
+void henkan(Context& ctx, const QString& text, QString& result, int mode, VortRoutine vort)
 {
     if (ctx.trace.traceMode() != 0)
         ctx.writeTrace(QStringLiteral("henkan  "), text + QLatin1Char('|') + result);
@@ -292,7 +288,7 @@ void henkan(Context& ctx, const QString& text, QString& result, int mode)
         return;
     }
     QString t = text;
-    if (s.languageSetting == 0)
+    if (s.languageSetting == lang::mixed)
         t = replaceAll(t, u"de l'", u"del "); // the elided article is read as one word
     t = replaceAll(t, u"!", u" ! ");
     symbolPass(t, 1);
@@ -301,6 +297,6 @@ void henkan(Context& ctx, const QString& text, QString& result, int mode)
     t = replaceAll(t + u' ', u", ", u" , ");
     t = replaceAll(t + u' ', u". ", u" . ");
     result.clear();
-    convertWords(ctx, t, result, mode);
+    convertWords(ctx, t, result, mode, vort);
     ctx.writeTrace(QStringLiteral("henkan-out="), result);
 }

@@ -4,13 +4,18 @@
 
 struct Context;
 
+// The routine that rewrites one word for a voice: vortTAP for the Italian voice, vortK
+// for the Japanese one (in the katakana transcription, which builds on this folder and
+// hands itself in).
+using VortRoutine = void (*)(Context& ctx, const QString& word, QString& result);
+
 // Turns one lower-case piece of Esperanto text into what a voice reads: the elided
 // article, "!", brackets and quotes, addresses, symbols, commas and full stops are
 // rewritten first; then every word has its abbreviation expanded, its hyphens
-// joined, and is converted by vortTAP (mode 1, Italian voice) or vortK (any other
-// mode, Japanese voice). Before each word the voice's language is requested with
-// "ID". Never fails; characters no rule knows pass through.
-void henkan(Context& ctx, const QString& text, QString& result, int mode);
+// joined, and is converted by `vort`. Mode 1 is the Italian voice, 0 the Japanese one:
+// the mode chooses how the words are joined and which voice is requested with "ID"
+// before each word. Never fails; characters no rule knows pass through.
+void henkan(Context& ctx, const QString& text, QString& result, int mode, VortRoutine vort);
 
 // Pass 1 turns double quotes and brackets into full stops; any other pass gives
 // the symbols @ : / * % = + # | $ > < their spoken names. The text is trimmed of

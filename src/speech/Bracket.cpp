@@ -1,7 +1,7 @@
 #include "speech/Bracket.h"
 
 #include "base/Context.h"
-#include "base/Tables.h"
+#include "base/Languages.h"
 #include "base/Text.h"
 #include "platform/Character.h"
 #include "platform/Dialogs.h"
@@ -13,11 +13,6 @@ namespace {
 
 const QString load = QStringLiteral("load");
 const QString unload = QStringLiteral("unload");
-
-bool validLanguage(int index)
-{
-    return index >= 0 && index < tables::languageCount;
-}
 
 // Stage numbers: 1 stopping, 2 requesting the language, 3 sending Esc, 4 showing,
 // 5 the start message.
@@ -32,7 +27,7 @@ int failed(Context& ctx, int stageCode)
 // foreign engine otherwise.
 QString startMessageText(const AppState& s)
 {
-    const bool japanese = tables::languageIdTable.at(s.languageSetting) == tables::japaneseId || s.helpMode == 1;
+    const bool japanese = languageIdOf(s.languageSetting) == languageId::japanese || s.helpMode == 1;
     return japanese ? QStringLiteral(u"読み上げ開始") : QStringLiteral("LIRAVO");
 }
 
@@ -40,9 +35,9 @@ QString startMessageText(const AppState& s)
 // foreign languages and after the mixed reader.
 QString endPhrase(const AppState& s)
 {
-    if (s.readingLanguage == 10 || s.readingLanguage == 0 || s.languageSetting == 1 || s.helpMode == 1)
+    if (s.readingLanguage == lang::romaji || s.readingLanguage == lang::mixed || s.languageSetting == lang::japanese || s.helpMode == 1)
         return QStringLiteral(u"\\pit=200\\読み上げ終了");
-    if (s.readingLanguage == 2)
+    if (s.readingLanguage == lang::esperanto)
         return QStringLiteral("\\map=\"gis baldau\"=\"** G^is baldau~ **\"\\");
     return {};
 }
@@ -55,9 +50,9 @@ int GenieLoad(Context& ctx)
     ctx.writeTrace(QStringLiteral("GenieLoad"), QStringLiteral("-----"));
     genieSUB(ctx, QStringLiteral("Stop"), QString(), load);
 
-    if (s.helpMode != 1 && !validLanguage(s.readingLanguage))
+    if (s.helpMode != 1 && !isLanguageIndex(s.readingLanguage))
         return failed(ctx, 2);
-    const int id = s.helpMode == 1 ? tables::japaneseId : tables::languageIdTable.at(s.readingLanguage);
+    const int id = s.helpMode == 1 ? languageId::japanese : languageIdOf(s.readingLanguage);
     genieSUB(ctx, QStringLiteral("ID"), numText(id), load);
 
     if (s.sendEsc != 0) {
@@ -72,7 +67,7 @@ int GenieLoad(Context& ctx)
         s.characterShown = 1;
     }
     if (s.startMessage != 0) {
-        if (!validLanguage(s.languageSetting))
+        if (!isLanguageIndex(s.languageSetting))
             return failed(ctx, 5);
         genieSUB(ctx, QStringLiteral("Speak"), startMessageText(s), load);
     }

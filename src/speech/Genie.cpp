@@ -1,6 +1,7 @@
 #include "speech/Genie.h"
 
 #include "base/Context.h"
+#include "base/Languages.h"
 #include "base/Tables.h"
 #include "base/Text.h"
 #include "platform/Character.h"
@@ -33,11 +34,11 @@ CharacterResult noCharacter()
     return CharacterResult::otherError(QStringLiteral("no character loaded"));
 }
 
-QString speedAndPitchTags(const AppState& s, int languageId)
+QString speedAndPitchTags(const AppState& s, int voiceId)
 {
-    const bool japanese = languageId == tables::japaneseId;
-    const int speed = tables::speedTable.at(qBound(0, japanese ? s.japaneseSpeed : s.foreignSpeed, 8));
-    const int pitch = tables::pitchTable.at(qBound(0, japanese ? s.japanesePitch : s.foreignPitch, 7));
+    const bool japanese = voiceId == languageId::japanese;
+    const int speed = tables::entryAt(tables::speedTable, japanese ? s.japaneseSpeed : s.foreignSpeed);
+    const int pitch = tables::entryAt(tables::pitchTable, japanese ? s.japanesePitch : s.foreignPitch);
     QString tags;
     if (pitch != 0)
         tags += QStringLiteral("\\Pit=%1\\ ").arg(pitch);
@@ -53,8 +54,8 @@ void speak(Context& ctx, const QString& command, QString& text)
     if (!parseLanguageId(s.requestedLanguageId, id)) {
         // Nothing has asked for a language yet (a key press right after start-up):
         // the Japanese voice serves the Japanese user best.
-        s.requestedLanguageId = numText(tables::japaneseId);
-        id = tables::japaneseId;
+        s.requestedLanguageId = numText(languageId::japanese);
+        id = languageId::japanese;
     }
     text = speedAndPitchTags(s, id) + text;
     if (s.sentLanguageId != s.requestedLanguageId) {

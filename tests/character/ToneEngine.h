@@ -3,6 +3,7 @@
 // Test doubles for the speech character: an engine that beeps instead of speaking
 // and sinks that record, with or without waiting out the sound in real time.
 
+#include "base/Languages.h"
 #include "character/AudioSink.h"
 #include "character/SpeechEngine.h"
 
@@ -29,7 +30,7 @@ public:
     static constexpr int rate = 16000;
     static constexpr int samplesPerWord = rate / 10;
 
-    QSet<int> languages = {1040, 1033, 1031, 1036, 3082, 1046, 1043, 1041};
+    QSet<int> languages = voiceIds<QSet<int>>();
 
     struct Call {
         int languageId;

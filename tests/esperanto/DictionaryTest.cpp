@@ -1,4 +1,6 @@
+#include "esperanto/ItalianRespelling.h"
 #include "esperanto/WordConversion.h"
+#include "japanese/VortK.h"
 
 #include "support/Fakes.h"
 
@@ -44,10 +46,10 @@ TEST(Dictionary, EveryEsperantoWordConvertsForBothVoices)
         if (word.isEmpty())
             continue;
         ++words;
-        henkan(italian.ctx, word, result, 1);
+        henkan(italian.ctx, word, result, 1, vortTAP);
         if (result.trimmed().isEmpty() && empty.size() < 20)
             empty << QStringLiteral("italian:") + word;
-        henkan(japanese.ctx, word, result, 0);
+        henkan(japanese.ctx, word, result, 0, vortK);
         if (result.trimmed().isEmpty() && empty.size() < 20)
             empty << QStringLiteral("japanese:") + word;
     }

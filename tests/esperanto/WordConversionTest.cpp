@@ -1,4 +1,6 @@
+#include "esperanto/ItalianRespelling.h"
 #include "esperanto/WordConversion.h"
+#include "japanese/VortK.h"
 
 #include "support/Fakes.h"
 #include "support/TraceCapture.h"
@@ -15,7 +17,7 @@ QString converted(const QString& piece, int mode, int convMode = 1, int language
     world.ctx.state.convMode = convMode;
     world.ctx.state.languageSetting = languageSetting;
     QString result = QStringLiteral("stale");
-    henkan(world.ctx, piece, result, mode);
+    henkan(world.ctx, piece, result, mode, mode == 1 ? vortTAP : vortK);
     return result;
 }
 
@@ -79,9 +81,9 @@ TEST(WordConversion, EveryWordAskedForItsVoiceThroughTheCharacterRoutine)
     FakeWorld world;
     QString result = QStringLiteral("before");
     const QString log = traceOf(world.ctx, [&] {
-        henkan(world.ctx, QStringLiteral("la amiko"), result, 1);
+        henkan(world.ctx, QStringLiteral("la amiko"), result, 1, vortTAP);
         world.ctx.state.convMode = 3;
-        henkan(world.ctx, QStringLiteral("saluton"), result, 0);
+        henkan(world.ctx, QStringLiteral("saluton"), result, 0, vortK);
     });
     const QStringList lines = log.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QStringList ours;

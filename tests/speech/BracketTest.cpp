@@ -1,4 +1,4 @@
-#include "base/Tables.h"
+#include "base/Languages.h"
 #include "support/Fakes.h"
 #include "speech/Bracket.h"
 #include "speech/Genie.h"
@@ -101,7 +101,7 @@ TEST_F(BracketTest, StartAndEndMessagesFollowTheLanguage)
         ASSERT_EQ(GenieLoad(world.ctx), 0);
         st.readingLanguage = c.reading;
         GenieUnload(world.ctx);
-        QStringList expected{"stop", QStringLiteral("id:%1").arg(tables::languageIdTable.at(c.setting)),
+        QStringList expected{"stop", QStringLiteral("id:%1").arg(languageIdOf(c.setting)),
                              QStringLiteral("speak:") + c.start};
         if (!c.end.isEmpty())
             expected << QStringLiteral("speak:") + c.end;

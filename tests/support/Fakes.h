@@ -4,6 +4,7 @@
 // test can check the order of calls, and lets the test decide the answers.
 
 #include "base/Context.h"
+#include "base/Languages.h"
 #include "platform/Character.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
@@ -23,7 +24,7 @@
 class RecordingCharacter : public Character {
 public:
     QStringList calls;
-    QSet<int> engines = {1040, 1033, 1031, 1036, 3082, 1046, 1043, 1041};
+    QSet<int> engines = voiceIds<QSet<int>>();
     bool loadFails = false;
     bool loaded = false;
 

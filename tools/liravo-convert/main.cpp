@@ -8,6 +8,7 @@
 #include "SilentCharacter.h"
 
 #include "base/Context.h"
+#include "base/Languages.h"
 #include "esperanto/AddressSpelling.h"
 #include "esperanto/ItalianRespelling.h"
 #include "esperanto/NumberWords.h"
@@ -47,8 +48,8 @@ Routine intoResult(F routine)
 const NamedRoutine* findRoutine(std::string_view name)
 {
     static const NamedRoutine routines[] = {
-        {"henkan1", intoResult([](Context& c, const QString& w, QString& r) { henkan(c, w, r, 1); })},
-        {"henkan0", intoResult([](Context& c, const QString& w, QString& r) { henkan(c, w, r, 0); })},
+        {"henkan1", intoResult([](Context& c, const QString& w, QString& r) { henkan(c, w, r, 1, vortTAP); })},
+        {"henkan0", intoResult([](Context& c, const QString& w, QString& r) { henkan(c, w, r, 0, vortK); })},
         {"vortTAP", intoResult([](Context& c, const QString& w, QString& r) { vortTAP(c, w, r); })},
         {"vortK", intoResult([](Context& c, const QString& w, QString& r) { vortK(c, w, r); })},
         {"vortR", intoResult([](Context& c, const QString& w, QString& r) { vortR(c, w, r); })},
@@ -100,7 +101,7 @@ AppState parseState(int argc, char** argv)
         if (option == "--convMode")
             state.convMode = parseNumber(option, argv[i + 1], -1000000, 1000000);
         else if (option == "--languageSetting")
-            state.languageSetting = parseNumber(option, argv[i + 1], 0, 10);
+            state.languageSetting = parseNumber(option, argv[i + 1], 0, lang::count - 1);
         else if (option == "--noNotationMarks")
             state.noNotationMarks = parseNumber(option, argv[i + 1], 0, 1);
         else

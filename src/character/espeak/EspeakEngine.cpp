@@ -1,5 +1,6 @@
 #include "character/espeak/EspeakEngine.h"
 
+#include "base/Languages.h"
 #include "character/espeak/EspeakProsody.h"
 #include "character/espeak/ItalianStressText.h"
 
@@ -9,41 +10,20 @@
 
 namespace {
 
+// espeak-ng names its voices by language tag.
 constexpr const char* japaneseVoice = "ja";
-
-struct VoiceRow {
-    int languageId;
-    const char* language; // espeak-ng language name
-};
-
-// Windows language ID -> espeak-ng voice.
-constexpr std::array<VoiceRow, 8> voiceTable = {{
-    {1040, "it"},
-    {1033, "en-us"},
-    {1031, "de"},
-    {1036, "fr"},
-    {3082, "es"},
-    {1046, "pt-br"},
-    {1043, "nl"},
-    {1041, japaneseVoice},
-}};
+static_assert(voiceOf(languageId::japanese)->tag == japaneseVoice);
 
 // Latin words inside Japanese text are said by this voice.
-constexpr const char* latinVoice = "en-us";
-
-constexpr int italianId = 1040;
-constexpr int japaneseId = 1041;
+constexpr const char* latinVoice = voiceOf(languageId::english)->tag.data();
 
 // Raises the pitch span of a voice so that the pitch table reaches 100-250 Hz.
 constexpr const char* pitchSpanLine = "pitch 118 165";
 
-const char* languageFor(int languageId)
+const char* languageFor(int id)
 {
-    for (const auto& row : voiceTable) {
-        if (row.languageId == languageId)
-            return row.language;
-    }
-    return nullptr;
+    const Voice* voice = voiceOf(id);
+    return voice ? voice->tag.data() : nullptr;
 }
 
 // What one synthesize() call hands to espeak-ng's callback through user_data.
@@ -106,9 +86,9 @@ bool EspeakEngine::hasLanguage(int languageId) const
 QList<EspeakEngine::Run> EspeakEngine::preparedRuns(int languageId, const QString& text)
 {
     const char* language = languageFor(languageId);
-    if (languageId == italianId)
+    if (languageId == languageId::italian)
         return {{language, ItalianStressText::prepare(text)}};
-    if (languageId != japaneseId)
+    if (languageId != languageId::japanese)
         return {{language, text}};
     QList<Run> runs;
     for (const VoiceRun& run : japanese_.prepare(text))
