@@ -42,7 +42,7 @@ int modifierOf(QChar c)
 KeyStroke characterStroke(QChar c, int modifiers)
 {
     const QChar upper = c.toUpper();
-    const int key = (upper.unicode() >= 0x20 && upper.unicode() < 0x7F) ? upper.unicode() : Qt::Key_unknown;
+    const int key = (upper.unicode() >= 0x20 && upper.unicode() < 0x7F) ? int(upper.unicode()) : int(Qt::Key_unknown);
     // A control chord types nothing; the widget reads it as a command (Ctrl+V pastes).
     const QString text = (modifiers & (Qt::ControlModifier | Qt::AltModifier)) ? QString() : QString(c);
     return {key, modifiers, text};

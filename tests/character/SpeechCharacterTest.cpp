@@ -210,7 +210,7 @@ TEST(CharacterRequest, ReadableDebugText)
 {
     EXPECT_EQ((CharacterRequest{7, CharacterRequest::Kind::Speak, QStringLiteral("\\Spd=130\\ a"), 1040}).toString(),
               QStringLiteral("#7 speak 1040 \"\\Spd=130\\ a\""));
-    EXPECT_EQ((CharacterRequest{8, CharacterRequest::Kind::Play, QStringLiteral("Greet")}).toString(),
+    EXPECT_EQ((CharacterRequest{8, CharacterRequest::Kind::Play, QStringLiteral("Greet"), 0}).toString(),
               QStringLiteral("#8 play Greet"));
-    EXPECT_EQ((CharacterRequest{9, CharacterRequest::Kind::Hide}).toString(), QStringLiteral("#9 hide"));
+    EXPECT_EQ((CharacterRequest{9, CharacterRequest::Kind::Hide, {}, 0}).toString(), QStringLiteral("#9 hide"));
 }
