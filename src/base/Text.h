@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 // Substring helpers that never fail on out-of-range arguments. Positions are
 // 1-based, as everywhere inside texts.
@@ -18,3 +19,12 @@ QString trimBlanks(const QString& text);
 // Every backslash becomes the full-width yen sign, since the character takes a
 // backslash as the start of a speech tag.
 QString backslashToYen(const QString& text);
+
+// 1 when the character can begin a word of its own, 0 after which a phrase goes on:
+// hiragana and the closing punctuation ".,?!？！、。．）」" give 0; every other
+// character, and the empty text, 1. The readers cut long pieces only before a word head.
+int isWordHead(QStringView character);
+
+// 0 for a blank text (empty once ASCII spaces are trimmed), 2 when any character
+// lies above U+007F, otherwise 1 (plain ASCII).
+int asciiKind(QStringView text);

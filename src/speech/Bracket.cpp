@@ -59,14 +59,17 @@ int GenieLoad(Context& ctx)
         if (ctx.keys) // a keystroke that cannot be sent is no reason to stop reading
             ctx.keys->send(QStringLiteral("{ESC}"));
     }
+    const bool stoppedBefore = s.stopFlag != 0;
     if (ctx.events)
         ctx.events->processEvents();
+    // A Stop pressed just now: the user asked for silence, so no start message.
+    const bool stoppedNow = !stoppedBefore && s.stopFlag != 0;
 
     if (s.characterShown == 0) {
         genieSUB(ctx, QStringLiteral("Show"), QString(), load);
         s.characterShown = 1;
     }
-    if (s.startMessage != 0) {
+    if (s.startMessage != 0 && !stoppedNow) {
         if (!isLanguageIndex(s.languageSetting))
             return failed(ctx, 5);
         genieSUB(ctx, QStringLiteral("Speak"), startMessageText(s), load);
@@ -78,7 +81,8 @@ void GenieUnload(Context& ctx)
 {
     AppState& s = ctx.state;
     ctx.writeTrace(QStringLiteral("GenieUnload   "), QStringLiteral("----"));
-    if (s.endMessage != 0) {
+    // A reading cut short by Stop ends without its closing phrase.
+    if (s.endMessage != 0 && s.stopFlag == 0) {
         const QString phrase = endPhrase(s);
         if (!phrase.isEmpty())
             genieSUB(ctx, QStringLiteral("speak"), phrase, unload);
