@@ -2,6 +2,7 @@
 
 #include "app/MainForm.h"
 #include "app/ReadCommand.h"
+#include "base/CharSet.h"
 #include "base/Context.h"
 #include "base/Languages.h"
 #include "base/Text.h"
@@ -25,7 +26,7 @@ const QString lineBreak = QStringLiteral("\r\n");
 const QString dispatchTag = QStringLiteral("leguSB");
 
 // Characters that draw lines in mails and web pages; a long run of one is read as three.
-constexpr QStringView separators = u"-=+*－＝~_/／・￣";
+constexpr CharSet separators = u"-=+*－＝~_/／・￣";
 constexpr int keptRun = 3;
 
 void requestLanguage(Context& ctx, int language)
@@ -194,9 +195,22 @@ QString dropQuoteMarks(const QString& chunk)
     return out;
 }
 
+// The start of the first run of more than three equal separator characters, or -1.
+qsizetype firstLongRun(const QString& chunk)
+{
+    for (qsizetype i = 0; i + keptRun < chunk.size(); ++i) {
+        const QChar c = chunk.at(i);
+        if (separators.contains(c) && chunk.at(i + 1) == c && chunk.at(i + 2) == c && chunk.at(i + 3) == c)
+            return i;
+    }
+    return -1;
+}
+
 // A run of four or more equal separator characters keeps its first three.
 QString shortenSeparatorRuns(const QString& chunk)
 {
+    if (firstLongRun(chunk) < 0)
+        return chunk;
     QString out;
     out.reserve(chunk.size());
     qsizetype i = 0;

@@ -48,12 +48,12 @@ void setCaret(Context& ctx, int offset)
 // The end of a chunk that is longer than charsPerRead: just after the line feed of
 // the last line break of the first run of line breaks from position charsPerRead
 // on; the whole candidate when no line break follows.
-qsizetype chunkLength(const QString& candidate, int charsPerRead)
+qsizetype chunkLength(QStringView candidate, int charsPerRead)
 {
     qsizetype p = candidate.indexOf(u'\r', std::max(charsPerRead, 1) - 1);
     if (p < 0)
         return candidate.size();
-    while (QStringView(candidate).mid(p + 2, 2) == u"\r\n")
+    while (candidate.mid(p + 2, 2) == u"\r\n")
         p += 2;
     return std::min(p + 2, candidate.size());
 }
@@ -140,16 +140,20 @@ QString getdata(Context& ctx)
 {
     AppState& s = ctx.state;
     ctx.writeTrace(QStringLiteral("getdata "), QString());
-    QString candidate;
+    QString source;
     if (ctx.textBox && ctx.textBox->selLength() > 0)
-        candidate = ctx.textBox->selectedText();
+        source = ctx.textBox->selectedText();
     else if (ctx.textBox)
-        candidate = s.readStart == 0 ? ctx.textBox->text() : ctx.textBox->text().mid(s.readStart);
+        source = ctx.textBox->text();
+    // The rest of a long text is looked at, not copied.
+    const QStringView candidate = ctx.textBox && ctx.textBox->selLength() > 0
+                                      ? QStringView(source)
+                                      : QStringView(source).mid(std::clamp<qsizetype>(s.readStart, 0, source.size()));
     s.readLength = int(candidate.size());
     if (candidate.size() > s.charsPerRead)
         s.readLength = int(chunkLength(candidate, s.charsPerRead));
     // readLength counts text box positions; only the chunk's letters change.
-    const QString chunk = esperantoLettersToX(candidate.left(s.readLength));
+    const QString chunk = esperantoLettersToX(candidate.left(s.readLength).toString());
     s.noNotationMarks = hasNotationMarks(chunk) ? 0 : 1;
     ctx.writeTrace(QStringLiteral("getdata-out"), chunk);
     return chunk;

@@ -1,5 +1,6 @@
 #include "esperanto/EsperantoReader.h"
 
+#include "base/CharSet.h"
 #include "base/Context.h"
 #include "base/Text.h"
 #include "esperanto/EsperantoUtterance.h"
@@ -9,19 +10,19 @@
 namespace {
 
 const QString lineBreak = QStringLiteral("\r\n");
-constexpr QStringView quoteMarks = u"\"”“";
-constexpr QStringView urlCharacters = u"./@#~_-0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-constexpr QStringView schemeLetters = u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ^~";
-constexpr QStringView sentenceEnds = u".?!";
+constexpr CharSet quoteMarks = u"\"”“";
+constexpr CharSet urlCharacters = u"./@#~_-0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr CharSet schemeLetters = u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ^~";
+constexpr CharSet sentenceEnds = u".?!";
 // Marks that end a piece; the full-width ones are said, the quotes and brackets not.
-constexpr QStringView pieceEnds = u";？！。「」";
-constexpr QStringView keptPieceEnds = u"？！。";
-constexpr QStringView wordEnds = u" ,.()";
-constexpr QStringView digits = u"1234567890";
+constexpr CharSet pieceEnds = u";？！。「」";
+constexpr CharSet keptPieceEnds = u"？！。";
+constexpr CharSet wordEnds = u" ,.()";
+constexpr CharSet digits = u"1234567890";
 // A piece that is one of these alone is not said.
-constexpr QStringView loneMarks = u",.?。,()[]:;";
+constexpr CharSet loneMarks = u",.?。,()[]:;";
 
-bool in(QStringView set, QChar c)
+bool in(const CharSet& set, QChar c)
 {
     return set.contains(c);
 }
@@ -46,7 +47,7 @@ private:
 
     // Keeps the characters at the end of the accumulator that may belong to an address
     // and speaks what stands before them.
-    void splitOffTail(QStringView keep)
+    void splitOffTail(const CharSet& keep)
     {
         qsizetype k = acc_.size();
         while (k > 0 && keep.contains(acc_.at(k - 1)))

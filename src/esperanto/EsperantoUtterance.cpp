@@ -1,5 +1,6 @@
 #include "esperanto/EsperantoUtterance.h"
 
+#include "base/CharSet.h"
 #include "base/Context.h"
 #include "base/Text.h"
 #include "platform/EventPump.h"
@@ -13,8 +14,8 @@ constexpr qsizetype shortUtterance = 10;
 const QString sevenBlanks = QStringLiteral("       ");
 
 // Punctuation that never starts an utterance, and lone marks that are not said.
-constexpr QStringView leadingMarks = u",.。、．";
-constexpr QStringView loneMarks = u"。、,.?!？！」）（";
+constexpr CharSet leadingMarks = u",.。、．";
+constexpr CharSet loneMarks = u"。、,.?!？！」）（";
 
 void replaceFirstBar(QString& text)
 {

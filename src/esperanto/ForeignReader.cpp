@@ -1,5 +1,6 @@
 #include "esperanto/ForeignReader.h"
 
+#include "base/CharSet.h"
 #include "base/Context.h"
 #include "base/Languages.h"
 #include "base/Text.h"
@@ -15,15 +16,15 @@
 namespace {
 
 const QString lineBreak = QStringLiteral("\r\n");
-constexpr QStringView endCharacters = u"：？！。、?!」";
-constexpr QStringView wordEndCharacters = u", 　)）";
-constexpr QStringView cutAfterBlank = u".?!:";
-constexpr QStringView quoteMarks = u">＞";
-constexpr QStringView urlCharacters = u"abcdefghijklmnopqrstuvwxyz0123456789-_:/~#.";
-constexpr QStringView addressCharacters = u"abcdefghijklmnopqrstuvwxyz0123456789-_@.";
-constexpr QStringView leadingMarks = u",.。、．";
-constexpr QStringView loneMarks = u"。、,.?!？！」）（";
-constexpr QStringView noCutAfter = u"おご";
+constexpr CharSet endCharacters = u"：？！。、?!」";
+constexpr CharSet wordEndCharacters = u", 　)）";
+constexpr CharSet cutAfterBlank = u".?!:";
+constexpr CharSet quoteMarks = u">＞";
+constexpr CharSet urlCharacters = u"abcdefghijklmnopqrstuvwxyz0123456789-_:/~#.";
+constexpr CharSet addressCharacters = u"abcdefghijklmnopqrstuvwxyz0123456789-_@.";
+constexpr CharSet leadingMarks = u",.。、．";
+constexpr CharSet loneMarks = u"。、,.?!？！」）（";
+constexpr CharSet noCutAfter = u"おご";
 
 // For the Japanese voice a long utterance is cut before a word head once it holds
 // more than this many characters, or more than the limit since the last comma.
@@ -43,7 +44,7 @@ bool endsWithQuoteMark(const QString& text)
 }
 
 // Leading address characters of `text`; `rest` gets what follows.
-qsizetype leadingRun(const QString& text, qsizetype from, QStringView set)
+qsizetype leadingRun(const QString& text, qsizetype from, const CharSet& set)
 {
     qsizetype end = from;
     while (end < text.size() && set.contains(text.at(end)))

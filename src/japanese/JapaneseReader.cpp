@@ -1,5 +1,6 @@
 #include "japanese/JapaneseReader.h"
 
+#include "base/CharSet.h"
 #include "base/Context.h"
 #include "base/Languages.h"
 #include "base/Text.h"
@@ -11,18 +12,18 @@
 namespace {
 
 const QString lineBreak = QStringLiteral("\r\n");
-constexpr QStringView quoteMarks = u"\"”“";
-constexpr QStringView urlCharacters = u"./@~_-#0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-constexpr QStringView sentenceEnds = u".?!";
+constexpr CharSet quoteMarks = u"\"”“";
+constexpr CharSet urlCharacters = u"./@~_-#0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr CharSet sentenceEnds = u".?!";
 // Marks that end a run; the first four stay with it, the others are dropped.
-constexpr QStringView runCutMarks = u";？！。，「」|\"”“";
-constexpr QStringView keptRunCutMarks = u"？！。，";
-constexpr QStringView wordEnds = u" ,.()|";
-constexpr QStringView digits = u"1234567890";
+constexpr CharSet runCutMarks = u";？！。，「」|\"”“";
+constexpr CharSet keptRunCutMarks = u"？！。，";
+constexpr CharSet wordEnds = u" ,.()|";
+constexpr CharSet digits = u"1234567890";
 // Marks that end a piece of a mixed run (a blank as well, word by word).
-constexpr QStringView pieceCutMarks = u"。？!、?!";
-constexpr QStringView askingEnds = u".?!";
-constexpr QStringView noCutAfter = u"おご";
+constexpr CharSet pieceCutMarks = u"。？!、?!";
+constexpr CharSet askingEnds = u".?!";
+constexpr CharSet noCutAfter = u"おご";
 // A mixed piece longer than this is cut at the next phrase boundary.
 constexpr qsizetype longPiece = 50;
 
@@ -156,12 +157,7 @@ private:
 // Walks a mixed run and collects its pieces.
 class PieceCutter {
 public:
-    PieceCutter(Context& ctx, const QString& run) : ctx_(ctx), src_(run)
-    {
-        cutSet_ = pieceCutMarks.toString();
-        if (ctx.state.wordByWord != 0)
-            cutSet_ += u' ';
-    }
+    PieceCutter(Context& ctx, const QString& run) : ctx_(ctx), src_(run), blankCuts_(ctx.state.wordByWord != 0) {}
 
     void run()
     {
@@ -223,7 +219,7 @@ private:
     void cutAt(QString& c, bool& flush)
     {
         const QChar ch = c.front();
-        if (cutSet_.contains(ch) || ((ch == u',' || ch == u'.') && !digitAfter(i_))) {
+        if (pieceCutMarks.contains(ch) || (blankCuts_ && ch == u' ') || ((ch == u',' || ch == u'.') && !digitAfter(i_))) {
             acc_ += c;
             c.clear();
             const QChar next = at(i_ + 1);
@@ -253,7 +249,7 @@ private:
 
     Context& ctx_;
     const QString src_;
-    QString cutSet_;
+    const bool blankCuts_; // word by word, a blank ends a piece too
     QString acc_;
     qsizetype i_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "japanese/MixedRun.h"
 
+#include "base/CharSet.h"
 #include "base/Context.h"
 #include "base/Text.h"
 #include "esperanto/EsperantoUtterance.h"
@@ -11,16 +12,16 @@
 namespace {
 
 // Characters that belong to whichever part is open: blanks, punctuation, digits.
-constexpr QStringView neutralCharacters = u" .,?!()0123456789'-:";
+constexpr CharSet neutralCharacters = u" .,?!()0123456789'-:";
 constexpr QStringView esperantoLetters = u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ^~";
 // Short codes: list labels, abbreviations in capitals, numbers with a hyphen.
-constexpr QStringView shortCodeCharacters = u"01234567890-ABCDEFGHIJKLMNOPQRSTUVWXYZ)";
+constexpr CharSet shortCodeCharacters = u"01234567890-ABCDEFGHIJKLMNOPQRSTUVWXYZ)";
 constexpr qsizetype longestShortCode = 6;
-constexpr QStringView silentParts = u",.()，";
-constexpr QStringView blankPieces = u",.()";
+constexpr CharSet silentParts = u",.()，";
+constexpr CharSet blankPieces = u",.()";
 // Units the Japanese voice reads by itself after a number.
 const QString unitWords = QStringLiteral(" f m g l km kg khz hz mhz ");
-constexpr QStringView vowels = u"aiueoAIUEO";
+constexpr CharSet vowels = u"aiueoAIUEO";
 
 bool isShortCode(const QString& text)
 {
@@ -29,7 +30,7 @@ bool isShortCode(const QString& text)
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return shortCodeCharacters.contains(c); });
 }
 
-bool isSingleOf(const QString& text, QStringView set)
+bool isSingleOf(const QString& text, const CharSet& set)
 {
     return text.size() == 1 && set.contains(text.front());
 }

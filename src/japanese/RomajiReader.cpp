@@ -1,5 +1,6 @@
 #include "japanese/RomajiReader.h"
 
+#include "base/CharSet.h"
 #include "base/Context.h"
 #include "base/Text.h"
 #include "esperanto/EsperantoUtterance.h"
@@ -10,15 +11,15 @@
 namespace {
 
 const QString lineBreak = QStringLiteral("\r\n");
-constexpr QStringView quoteMarks = u"\"”“";
-constexpr QStringView sentenceEnds = u".?!";
+constexpr CharSet quoteMarks = u"\"”“";
+constexpr CharSet sentenceEnds = u".?!";
 // Marks that end a piece; the full-width ones stay with it, the others are dropped.
-constexpr QStringView pieceCutMarks = u";？！。,「」\"”“";
-constexpr QStringView keptPieceCutMarks = u"？！。";
-constexpr QStringView wordEnds = u" ,.()";
-constexpr QStringView digits = u"1234567890";
+constexpr CharSet pieceCutMarks = u";？！。,「」\"”“";
+constexpr CharSet keptPieceCutMarks = u"？！。";
+constexpr CharSet wordEnds = u" ,.()";
+constexpr CharSet digits = u"1234567890";
 // A piece that is one of these alone is not said.
-constexpr QStringView loneMarks = u",.-=?/。,()[]:;";
+constexpr CharSet loneMarks = u",.-=?/。,()[]:;";
 
 // Walks a chunk and collects its pieces.
 class RomajiCutter {
