@@ -3,6 +3,7 @@
 #include "base/Context.h"
 #include "base/Ini.h"
 #include "app/MainForm.h"
+#include "reading/WindowStatus.h"
 #include "base/Languages.h"
 #include "platform/Character.h"
 #include "platform/Dialogs.h"

@@ -1,4 +1,5 @@
 #include "app/MainForm.h"
+#include "reading/WindowStatus.h"
 #include "app/Startup.h"
 #include "support/Fakes.h"
 #include "platform/IniSettingsFile.h"
