@@ -36,7 +36,8 @@ int convertLines(const ConvertOptions& options)
     Context ctx;
     ctx.character = &character;
     std::string line;
-    while (std::getline(std::cin, line)) {
+    errno = 0;
+    while (std::cout && std::getline(std::cin, line)) {
         // A CR before the LF belongs to the line end of a Windows text file.
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
@@ -47,7 +48,9 @@ int convertLines(const ConvertOptions& options)
     }
     std::cout.flush();
     if (!std::cout) {
-        std::fprintf(stderr, "liravo-convert: cannot write to standard output: %s\n", std::strerror(errno));
+        const int why = errno;
+        std::fprintf(stderr, "liravo-convert: cannot write to standard output%s%s\n", why ? ": " : "",
+                     why ? std::strerror(why) : "");
         return outputFailed;
     }
     return 0;

@@ -46,11 +46,11 @@ int ReadCommand::run(const QStringList& arguments)
     case ReadOptions::Action::help:
         out_ << ReadOptions::helpText();
         out_.flush();
-        return spoken;
+        return succeeded;
     case ReadOptions::Action::version:
         out_ << "liravo-read " << QCoreApplication::applicationVersion() << '\n';
         out_.flush();
-        return spoken;
+        return succeeded;
     case ReadOptions::Action::badUsage:
         return fail(badUsage, options.error);
     case ReadOptions::Action::phonemes:
@@ -93,7 +93,7 @@ int ReadCommand::printPhonemes(const ReadOptions& options, const QStringList& li
     out_.flush();
     if (out_.status() != QTextStream::Ok)
         return fail(speakingFailed, QStringLiteral("cannot write to standard output"));
-    return spoken;
+    return succeeded;
 }
 
 int ReadCommand::speakAll(const ReadOptions& options, const QStringList& lines)
@@ -145,5 +145,5 @@ int ReadCommand::waitUntilSpoken(SpeechCharacter& character, const SpeechOutput&
         return fail(speakingFailed, output.failure());
     if (engine.refused() > 0)
         return fail(speakingFailed, QStringLiteral("the voice could not speak %1 utterance(s)").arg(engine.refused()));
-    return spoken;
+    return succeeded;
 }

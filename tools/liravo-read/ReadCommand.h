@@ -23,7 +23,7 @@ class WatchedEngine;
 // device, the speech did not end in time); 2 with the usage line for a bad command line.
 class ReadCommand {
 public:
-    static constexpr int spoken = 0;
+    static constexpr int succeeded = 0;
     static constexpr int speakingFailed = 1;
     static constexpr int badUsage = 2;
 
