@@ -7,7 +7,7 @@
 
 namespace {
 
-struct OptionSpec {
+struct OptionRow {
     const char* names;     // "say", or "h,help"
     const char* valueName; // nullptr for a switch
     const char* helpLines; // lines after the first are indented under it
@@ -15,7 +15,7 @@ struct OptionSpec {
 
 // Every option of liravo-read. The parser and the help text are both made from
 // this table, so the help cannot leave an option out.
-constexpr OptionSpec optionSpecs[] = {
+constexpr OptionRow optionRows[] = {
     {"say", "TEXT", "text to speak; - reads standard input, one utterance per line"},
     {"id", "LANGID", "language ID of the voice (see below)"},
     {"wav", "FILE", "write the speech to a WAV file instead of the sound device;\n"
@@ -29,23 +29,23 @@ constexpr OptionSpec optionSpecs[] = {
     {"v,version", nullptr, "print the version and exit"},
 };
 
-QCommandLineOption makeOption(const OptionSpec& spec)
+QCommandLineOption makeOption(const OptionRow& row)
 {
-    const QStringList names = QString::fromLatin1(spec.names).split(u',');
-    if (spec.valueName)
-        return {names, QString::fromUtf8(spec.helpLines), QString::fromLatin1(spec.valueName)};
-    return {names, QString::fromUtf8(spec.helpLines)};
+    const QStringList names = QString::fromLatin1(row.names).split(u',');
+    if (row.valueName)
+        return {names, QString::fromUtf8(row.helpLines), QString::fromLatin1(row.valueName)};
+    return {names, QString::fromUtf8(row.helpLines)};
 }
 
 // "  -h, --help", "  --say TEXT"
-QString optionTitle(const OptionSpec& spec)
+QString optionTitle(const OptionRow& row)
 {
     QStringList shown;
-    for (const QString& name : QString::fromLatin1(spec.names).split(u','))
+    for (const QString& name : QString::fromLatin1(row.names).split(u','))
         shown << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
     QString title = QStringLiteral("  ") + shown.join(QStringLiteral(", "));
-    if (spec.valueName)
-        title += u' ' + QString::fromLatin1(spec.valueName);
+    if (row.valueName)
+        title += u' ' + QString::fromLatin1(row.valueName);
     return title;
 }
 
@@ -53,9 +53,9 @@ QString optionsHelp()
 {
     constexpr int column = 22;
     QString text;
-    for (const OptionSpec& spec : optionSpecs) {
-        const QStringList lines = QString::fromUtf8(spec.helpLines).split(u'\n');
-        text += optionTitle(spec).leftJustified(column - 1) + u' ' + lines.first() + u'\n';
+    for (const OptionRow& row : optionRows) {
+        const QStringList lines = QString::fromUtf8(row.helpLines).split(u'\n');
+        text += optionTitle(row).leftJustified(column - 1) + u' ' + lines.first() + u'\n';
         for (qsizetype i = 1; i < lines.size(); ++i)
             text += QString(column, u' ') + lines.at(i) + u'\n';
     }
@@ -132,8 +132,8 @@ ReadOptions ReadOptions::parse(const QStringList& arguments)
 {
     QCommandLineParser parser;
     QList<QCommandLineOption> options;
-    for (const OptionSpec& spec : optionSpecs)
-        options << makeOption(spec);
+    for (const OptionRow& row : optionRows)
+        options << makeOption(row);
     parser.addOptions(options);
     const bool parsed = parser.parse(arguments);
 
