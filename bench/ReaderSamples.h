@@ -3,7 +3,7 @@
 // The sample texts of the reader benchmarks (bench/data, written for them) and a
 // world in which a whole text is read as a user reads it: Read, then Continue to the end.
 
-#include "app/ReadCommand.h"
+#include "reading/ReadCommand.h"
 #include "support/Fakes.h"
 
 #include <QFile>

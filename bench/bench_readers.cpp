@@ -10,7 +10,7 @@
 
 #include "ReaderSamples.h"
 
-#include "app/Dispatch.h"
+#include "reading/Dispatch.h"
 #include "base/Languages.h"
 
 #include <benchmark/benchmark.h>

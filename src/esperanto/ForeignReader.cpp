@@ -10,8 +10,6 @@
 #include "speech/Bracket.h"
 #include "speech/Genie.h"
 
-#include <algorithm>
-#include <iterator>
 
 namespace {
 
@@ -29,14 +27,9 @@ constexpr CharSet noCutAfter = u"おご";
 // For the Japanese voice a long utterance is cut before a word head once it holds
 // more than this many characters, or more than the limit since the last comma.
 constexpr qsizetype longUtterance = 60;
-constexpr int wordCountLimits[] = {30, 40, 50};
+// Of the three limits the program knows (30, 40, 50), the last is the one in force.
+constexpr int wordCountLimit = 50;
 constexpr qsizetype shortUtterance = 10;
-
-int wordCountLimit(const AppState& s)
-{
-    const int last = int(std::size(wordCountLimits)) - 1;
-    return wordCountLimits[std::clamp(s.wordLimitSelector, 0, last)];
-}
 
 bool endsWithQuoteMark(const QString& text)
 {
@@ -122,7 +115,7 @@ private:
             acc_ += c;
             speak();
             c.clear();
-        } else if (s.convMode == 3 && (acc_.size() > longUtterance || count_ > wordCountLimit(s))) {
+        } else if (s.convMode == 3 && (acc_.size() > longUtterance || count_ > wordCountLimit)) {
             cutLong(c);
         }
         acc_ += c;

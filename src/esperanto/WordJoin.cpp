@@ -1,5 +1,7 @@
 #include "esperanto/WordJoin.h"
 
+#include "base/Text.h"
+
 #include <array>
 #include <string_view>
 
@@ -7,14 +9,6 @@ namespace {
 
 // Punctuation that the Japanese voice attaches to the word before it.
 constexpr std::array<std::u16string_view, 5> attachedMarks = {u"?", u",", u"。", u"!", u"、"};
-
-bool isAttachedMark(QStringView word)
-{
-    for (const std::u16string_view mark : attachedMarks)
-        if (word == QStringView(mark.data(), qsizetype(mark.size())))
-            return true;
-    return false;
-}
 
 qsizetype lastNonBlank(const QString& text)
 {
@@ -53,7 +47,7 @@ void appendForJapaneseVoice(QString& result, QString word)
 {
     if (word == u".")
         word = QStringLiteral("。");
-    if (word.isEmpty() || isAttachedMark(word)) {
+    if (word.isEmpty() || isOneOf(word, attachedMarks)) {
         if (result.endsWith(QLatin1StringView(", ")))
             result.chop(2);
         result += word;

@@ -2,7 +2,8 @@
 
 #include "base/Context.h"
 #include "app/MainForm.h"
-#include "app/ReadCommand.h"
+#include "reading/ReadCommand.h"
+#include "reading/WindowStatus.h"
 #include "app/TraceMenu.h"
 #include "app/qt/FormLayout.h"
 #include "app/qt/JapaneseFonts.h"

@@ -1,7 +1,7 @@
-#include "app/Dispatch.h"
+#include "reading/Dispatch.h"
 
-#include "app/MainForm.h"
-#include "app/ReadCommand.h"
+#include "reading/WindowStatus.h"
+#include "reading/ReadCommand.h"
 #include "base/CharSet.h"
 #include "base/Context.h"
 #include "base/Languages.h"

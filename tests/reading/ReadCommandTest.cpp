@@ -1,4 +1,4 @@
-#include "app/ReadCommand.h"
+#include "reading/ReadCommand.h"
 #include "support/TestText.h"
 #include "support/TraceCapture.h"
 #include "support/Utterances.h"

@@ -1,4 +1,4 @@
-#include "sources/UnicodeLetters.h"
+#include "base/UnicodeLetters.h"
 #include "support/TestText.h"
 
 #include <gtest/gtest.h>

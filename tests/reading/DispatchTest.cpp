@@ -1,5 +1,5 @@
-#include "app/Dispatch.h"
-#include "app/ReadCommand.h"
+#include "reading/Dispatch.h"
+#include "reading/ReadCommand.h"
 #include "support/TestText.h"
 #include "support/TraceCapture.h"
 #include "support/Utterances.h"

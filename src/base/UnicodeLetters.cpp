@@ -1,4 +1,4 @@
-#include "sources/UnicodeLetters.h"
+#include "base/UnicodeLetters.h"
 
 namespace {
 

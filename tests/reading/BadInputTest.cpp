@@ -1,4 +1,4 @@
-#include "app/ReadCommand.h"
+#include "reading/ReadCommand.h"
 #include "base/Languages.h"
 #include "support/TestText.h"
 #include "support/Utterances.h"

@@ -1,14 +1,14 @@
-#include "app/ReadCommand.h"
+#include "reading/ReadCommand.h"
 
-#include "app/Dispatch.h"
-#include "app/MainForm.h"
+#include "reading/Dispatch.h"
+#include "reading/WindowStatus.h"
 #include "base/Context.h"
 #include "base/Text.h"
 #include "platform/Dialogs.h"
 #include "platform/EventPump.h"
 #include "platform/KeySender.h"
 #include "platform/TextBox.h"
-#include "sources/UnicodeLetters.h"
+#include "base/UnicodeLetters.h"
 #include "speech/Bracket.h"
 #include "speech/Genie.h"
 
