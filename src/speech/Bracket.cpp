@@ -33,10 +33,12 @@ QString startMessageText(const AppState& s)
 
 // The phrase follows the language of the reading that just ended; none for the
 // foreign languages and after the mixed reader.
+const QString japaneseEndPhrase = QStringLiteral(u"\\pit=200\\読み上げ終了");
+
 QString endPhrase(const AppState& s)
 {
     if (s.readingLanguage == lang::romaji || s.readingLanguage == lang::mixed || s.languageSetting == lang::japanese || s.helpMode == 1)
-        return QStringLiteral(u"\\pit=200\\読み上げ終了");
+        return japaneseEndPhrase;
     if (s.readingLanguage == lang::esperanto)
         return QStringLiteral("\\map=\"gis baldau\"=\"** G^is baldau~ **\"\\");
     return {};
@@ -84,6 +86,10 @@ void GenieUnload(Context& ctx)
     // A reading cut short by Stop ends without its closing phrase.
     if (s.endMessage != 0 && s.stopFlag == 0) {
         const QString phrase = endPhrase(s);
+        // Esperanto read in the mixed setting ends with the Italian voice: the Japanese
+        // phrase needs the Japanese one.
+        if (phrase == japaneseEndPhrase)
+            genieSUB(ctx, QStringLiteral("ID"), numText(languageId::japanese), unload);
         if (!phrase.isEmpty())
             genieSUB(ctx, QStringLiteral("speak"), phrase, unload);
     }

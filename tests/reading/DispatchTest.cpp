@@ -202,3 +202,13 @@ TEST_F(Dispatch, SpeakSBSaysOneThingAndShowsAnother)
     speakSB(w.ctx, QStringLiteral("shown"), QStringLiteral("spoken"));
     EXPECT_EQ(w.character.calls.last(), QStringLiteral("speak:\\Pit=100\\ \\Map=\"spoken\"=\"shown\"\\ "));
 }
+
+TEST_F(Dispatch, EsperantoInTheMixedSettingEndsWithTheJapanesePhraseInTheJapaneseVoice)
+{
+    st.endMessage = 1;
+    type(QStringLiteral("Saluton"));
+    leguSB(w.ctx);
+    EXPECT_EQ(u8s(w.character.calls),
+              u8s({"stop", "id:1040", "speak:\\map=\"saluu'ton  \"=\"Saluton\"\\", "id:1041",
+                   QStringLiteral(u"speak:\\pit=200\\読み上げ終了"), "play:Greet", "play:restpose"}));
+}
