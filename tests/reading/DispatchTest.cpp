@@ -5,6 +5,7 @@
 #include "support/Utterances.h"
 
 #include <QRegularExpression>
+#include <stdexcept>
 #include <gtest/gtest.h>
 
 namespace {
@@ -211,4 +212,20 @@ TEST_F(Dispatch, EsperantoInTheMixedSettingEndsWithTheJapanesePhraseInTheJapanes
     EXPECT_EQ(u8s(w.character.calls),
               u8s({"stop", "id:1040", "speak:\\map=\"saluu'ton  \"=\"Saluton\"\\", "id:1041",
                    QStringLiteral(u"speak:\\pit=200\\読み上げ終了"), "play:Greet", "play:restpose"}));
+}
+
+// A reader that fails ends the reading with the reason, and the reading is not closed.
+TEST_F(Dispatch, AReaderThatFailsEndsTheReadingWithItsReason)
+{
+    struct FailingCharacter : RecordingCharacter {
+        CharacterResult speak(const QString&) override { throw std::runtime_error("no room for the utterance"); }
+    } failing;
+    failing.loaded = true;
+    w.ctx.character = &failing;
+    st.languageSetting = 2;
+    type(QStringLiteral("Unu. Du."));
+    leguSB(w.ctx);
+    EXPECT_EQ(w.dialogs.messages, QStringList{QStringLiteral("no room for the utterance")});
+    EXPECT_FALSE(failing.calls.contains(QStringLiteral("play:Greet")));
+    EXPECT_EQ(w.ctx.reader.readingDepth, 0);
 }
