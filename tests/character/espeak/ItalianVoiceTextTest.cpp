@@ -128,6 +128,19 @@ TEST(ItalianVoiceText, WordsAreHandedOverAsPhonemesAndTheRestStaysText)
     EXPECT_TRUE(speak(languageId::italian, u16(u"[[x]] saluu'ton [a]")).ok);
 }
 
+// espeak-ng keeps its phoneme-input switch from one call to the next: the engine sets it
+// for every text, so that brackets of a text as it stands are never read as phonemes.
+TEST(ItalianVoiceText, PhonemeInputIsReadOnlyWhereTheAdapterWroteIt)
+{
+    EspeakEngine& engine = sharedEspeak();
+    const QString brackets = u16(u"[[j'aRo]]");
+    const QString asText = engine.phonemesAsIs("it", brackets);
+    EXPECT_EQ(engine.phonemes(languageId::italian, u16(u"jaa'ro")), u16(u"jˈaro"));
+    EXPECT_EQ(engine.phonemesAsIs("it", brackets), asText);
+    EXPECT_NE(asText, u16(u"jˈaro"));
+    EXPECT_EQ(engine.phonemes(languageId::english, brackets), engine.phonemesAsIs("en-us", brackets));
+}
+
 TEST(ItalianVoiceText, LittleWordsLeanOnTheNextAndOtherWordsAreStressed)
 {
     EXPECT_EQ(RespelledWord::phonemes(u16(u"la")), u16(u"la"));
@@ -138,4 +151,27 @@ TEST(ItalianVoiceText, LittleWordsLeanOnTheNextAndOtherWordsAreStressed)
     // Two marks in one word: the last is the main stress.
     EXPECT_EQ(RespelledWord::phonemes(u16(u"sig'naa'lo")), u16(u"sign'alo"));
     EXPECT_EQ(RespelledWord::phonemes(u16(u"fii'nii'tas")), u16(u"f,in'itas"));
+}
+
+// The measures of the pronunciation benchmark.
+TEST(IpaCompare, FoldsWhatTheTwoVoicesWriteDifferently)
+{
+    EXPECT_EQ(IpaCompare::folded(u16(u"ˌesperˈanto")), u16(u"esperanto"));
+    EXPECT_EQ(IpaCompare::folded(u16(u"tʃʊ vɪ ɡˈɛrɾɔ-ŋ kˈaj")), u16(u"tʃuvigerronkai"));
+    EXPECT_EQ(IpaCompare::distance(u16(u"mɪ"), u16(u"mˈi")), 0.0);
+    EXPECT_EQ(IpaCompare::distance(u16(u"sal"), u16(u"sol")), 1.0 / 3);
+    EXPECT_EQ(IpaCompare::distance(u16(u"dʒˈaro"), u16(u"jˈaro")), 2.0 / 5);
+    EXPECT_EQ(IpaCompare::distance(QString(), QString()), 0.0);
+    EXPECT_EQ(IpaCompare::distance(u16(u"ab"), QString()), 1.0);
+}
+
+TEST(IpaCompare, CountsTheSoundsOfTheAccentedLetters)
+{
+    using Counts = IpaCompare::SoundCounts;
+    //                                          j  z  ʒ  ts tʃ dʒ ʃ  h  dz
+    EXPECT_EQ(IpaCompare::soundCounts(u16(u"tʃjˈambro")), (Counts{1, 0, 0, 0, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(IpaCompare::soundCounts(u16(u"tsdʒˈaʊde")), (Counts{0, 0, 0, 1, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(IpaCompare::soundCounts(u16(u"alarmˈeɪaɪ")), (Counts{1, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(IpaCompare::soundCounts(u16(u"xˈoro hˈeɪmo")), (Counts{0, 0, 0, 0, 0, 0, 0, 2, 0}));
+    EXPECT_EQ(IpaCompare::soundCounts(u16(u"ʒurnˈalo zˈorɡo dzˈɛro ʃˈipo")), (Counts{0, 1, 1, 0, 0, 0, 1, 0, 1}));
 }
