@@ -1,9 +1,9 @@
 // Offset conversions of the main text box (CR LF offsets <-> editor positions) on a
-// full box of 65,000 characters, against the line count: the cost per conversion
+// text of 65,000 characters (what the classic text box held), against the line count: the cost per conversion
 // must stay a few tree look-ups whether the text has 100 long lines or 30,000
 // blank ones, and never grow with the text like a rescan would.
 
-#include "platform/qt/LimitedPlainTextEdit.h"
+#include "platform/qt/MainTextEdit.h"
 #include "platform/qt/QtTextBox.h"
 
 #include <QApplication>
@@ -11,7 +11,7 @@
 
 namespace {
 
-// A full text box whose lines are `lineLength` characters long.
+// 65,000 characters in lines are `lineLength` characters long.
 QString fullText(int lineLength)
 {
     QString text;
@@ -22,7 +22,7 @@ QString fullText(int lineLength)
 
 void ToPosition(benchmark::State& state)
 {
-    LimitedPlainTextEdit edit(65000);
+    MainTextEdit edit;
     QtTextBox box(&edit);
     box.setText(fullText(int(state.range(0))));
     const int length = box.length();
@@ -36,7 +36,7 @@ void ToPosition(benchmark::State& state)
 
 void ToOffset(benchmark::State& state)
 {
-    LimitedPlainTextEdit edit(65000);
+    MainTextEdit edit;
     QtTextBox box(&edit);
     box.setText(fullText(int(state.range(0))));
     const int positions = edit.document()->characterCount();
@@ -50,7 +50,7 @@ void ToOffset(benchmark::State& state)
 // selStart and selLength together, as every reading command asks them.
 void Selection(benchmark::State& state)
 {
-    LimitedPlainTextEdit edit(65000);
+    MainTextEdit edit;
     QtTextBox box(&edit);
     box.setText(fullText(int(state.range(0))));
     box.setSelection(box.length() / 2, 500);

@@ -43,7 +43,7 @@ std::optional<int> answerHelpRequest(int argc, const char* const* argv)
 
 QString liravoHelpText()
 {
-    return QStringLiteral("Usage: liravo [Qt options]\n"
+    return QStringLiteral("Usage: liravo [FILE] [Qt options]\n"
                           "\n"
                           "LIRAVO reads text aloud for Japanese-speaking users of Esperanto. Paste a text\n"
                           "or open a text file in its window, and the parrot Papago reads it to you:\n"
@@ -51,6 +51,10 @@ QString liravoHelpText()
                           "Japanese, romaji and seven European languages with their own voices.\n"
                           "Everything works from the keyboard. Only one copy runs at a time: a second\n"
                           "start ends at once.\n"
+                          "\n"
+                          "FILE is a text file to open at start, shown in blocks of about 20,000\n"
+                          "characters as the File menu's \"開く\" shows it (UTF-8, UTF-16 with its mark, or\n"
+                          "Shift-JIS).\n"
                           "\n"
                           "Options:\n"
                           "  -h, --help     print this help and exit\n"

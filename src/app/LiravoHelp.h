@@ -6,7 +6,8 @@
 // The command line of the liravo program. The program takes its settings from the
 // settings file only; --help and --version are answered on standard output before
 // anything else happens, so they need no display and ignore a running copy.
-// Every other argument is left to Qt (-platform, -display...).
+// Every other argument is left to Qt (-platform, -display...), and a file name to
+// the start-up, which opens it.
 
 // The exit code when the command line asked for help or the version (printed
 // already), or nothing when the program should start.

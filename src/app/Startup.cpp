@@ -8,6 +8,10 @@
 #include "platform/Character.h"
 #include "platform/Dialogs.h"
 #include "platform/MainView.h"
+#include "sources/TextFile.h"
+
+#include <QDir>
+#include <QUrl>
 
 namespace {
 
@@ -107,4 +111,27 @@ bool Form_Load(Context& ctx, const StartupOptions& options)
     if (ctx.view)
         ctx.view->setTestMenuVisible(showsTestMenu(options.programFolder));
     return true;
+}
+
+QString fileArgument(const QStringList& arguments)
+{
+    bool optionsEnded = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (!optionsEnded && argument == u"--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (argument.isEmpty() || (!optionsEnded && argument.startsWith(u'-')))
+            continue;
+        const QUrl url(argument);
+        const QString path = url.isLocalFile() ? url.toLocalFile() : argument;
+        return QDir::cleanPath(QDir::current().absoluteFilePath(path));
+    }
+    return {};
+}
+
+void openStartupFile(Context& ctx, const QString& path)
+{
+    openChosenFile(ctx, path);
 }

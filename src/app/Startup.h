@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 struct Context;
 
@@ -20,3 +21,14 @@ inline constexpr char16_t developmentFolder[] = u"/opt/liravo-dev/";
 // cannot be loaded or has no Italian engine: the message has been shown and the
 // caller ends the program without entering the event loop.
 bool Form_Load(Context& ctx, const StartupOptions& options);
+
+// The text file named on the command line ("liravo FILE", as a file manager's "Open
+// with" starts the program), as an absolute path; a file: URL names its local file.
+// Empty when none is named. The arguments are the application's, Qt's own options
+// already taken out; any other option is skipped, and everything after "--" is a file.
+// Only the first file counts.
+QString fileArgument(const QStringList& arguments);
+
+// Opens the file named on the command line as the file chooser's answer would be
+// opened; a file that cannot be read gives the same message, and the program goes on.
+void openStartupFile(Context& ctx, const QString& path);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/AppState.h"
+#include "base/FileState.h"
 #include "base/ReaderState.h"
 #include "base/TraceLog.h"
 
@@ -19,6 +20,7 @@ class TextBox;
 struct Context {
     AppState state;
     ReaderState reader;
+    FileState files;
     TraceLog trace;
 
     Character* character = nullptr;

@@ -1,61 +1,89 @@
 #include "base/UnicodeLetters.h"
 
+#include <cstdint>
+
 namespace {
 
-constexpr char16_t combiningCircumflex = u'\u0302';
-constexpr char16_t combiningBreve = u'\u0306';
+using unicodeLetters::Rows;
+using unicodeLetters::uniEspConv;
 
-std::u16string_view esperantoNotation(char16_t unit)
+// Every unit below this one passes unchanged: the fast path of a mostly ASCII text.
+constexpr char16_t firstTableUnit = u'\u00C2';
+// Units below this one are looked up directly; the few above it by search.
+constexpr char16_t directUnits = u'\u0200';
+
+constexpr auto directRows = [] {
+    std::array<std::int8_t, directUnits> rows{};
+    rows.fill(-1);
+    for (std::size_t i = 0; i < uniEspConv.size(); ++i)
+        if (uniEspConv[i].unit < directUnits)
+            rows[uniEspConv[i].unit] = std::int8_t(i);
+    return rows;
+}();
+static_assert(uniEspConv.size() < 128);
+
+std::size_t rowCount(Rows rows)
 {
-    for (std::size_t i = 0; i < unicodeLetters::esperantoLetterRows; ++i)
-        if (unicodeLetters::uniEspConv[i].unit == unit)
-            return unicodeLetters::uniEspConv[i].notation;
-    return {};
+    return rows == Rows::All ? uniEspConv.size() : unicodeLetters::esperantoLetterRows;
 }
 
-// The base letters that carry each combining mark in Esperanto.
-bool takesMark(QChar letter, char16_t mark)
+// The table row of a unit (at or above firstTableUnit) among the first `count` rows, or -1.
+int rowOf(char16_t unit, std::size_t count)
 {
-    if (mark == combiningCircumflex)
-        return QStringView(u"cghjsCGHJS").contains(letter);
-    return mark == combiningBreve && (letter == u'u' || letter == u'U');
+    int row = -1;
+    if (unit < directUnits) {
+        row = directRows[unit];
+    } else {
+        for (std::size_t i = unicodeLetters::esperantoLetterRows; i < uniEspConv.size() && row < 0; ++i)
+            if (uniEspConv[i].unit == unit)
+                row = int(i);
+    }
+    return row >= 0 && std::size_t(row) < count ? row : -1;
 }
 
-bool mayChange(char16_t unit)
+bool isMark(char16_t unit)
 {
-    return (unit >= u'\u0108' && unit <= u'\u016D') || unit == u'\u01D4' || unit == combiningCircumflex
-           || unit == combiningBreve;
+    return unit == unicodeLetters::combiningCircumflex || unit == unicodeLetters::combiningBreve;
 }
 
 } // namespace
 
+QString lettersToNotation(const QString& text, Rows rows, bool* changed)
+{
+    const std::size_t count = rowCount(rows);
+    const char16_t* units = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype size = text.size();
+    QString out;
+    qsizetype copied = 0; // text before this position is in out already
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t unit = units[i];
+        if (unit < firstTableUnit)
+            continue;
+        const int row = rowOf(unit, count);
+        // A mark on its letter: the letter (plain ASCII) has passed unchanged, the mark becomes the x.
+        const bool markedLetter = row < 0 && isMark(unit) && i > 0 && unicodeLetters::takesMark(units[i - 1], unit);
+        if (row < 0 && !markedLetter)
+            continue;
+        if (out.isNull())
+            out.reserve(size + size / 8 + 16);
+        out.append(QStringView(units + copied, i - copied));
+        if (markedLetter) {
+            out.append(u'x');
+        } else {
+            const std::u16string_view notation = uniEspConv[std::size_t(row)].notation;
+            out.append(QStringView(notation.data(), qsizetype(notation.size())));
+        }
+        copied = i + 1;
+    }
+    if (changed)
+        *changed = !out.isNull();
+    if (out.isNull())
+        return text;
+    out.append(QStringView(units + copied, size - copied));
+    return out;
+}
+
 QString esperantoLettersToX(const QString& text)
 {
-    qsizetype first = 0;
-    while (first < text.size() && !mayChange(text.at(first).unicode()))
-        ++first;
-    if (first == text.size())
-        return text;
-    if (first > 0)
-        --first; // a combining mark belongs to the letter before it
-    QString out;
-    out.reserve(text.size() + 16);
-    out += QStringView(text).left(first);
-    for (qsizetype i = first; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        const std::u16string_view notation = esperantoNotation(c.unicode());
-        if (!notation.empty()) {
-            out += QStringView(notation.data(), qsizetype(notation.size()));
-            continue;
-        }
-        const char16_t next = i + 1 < text.size() ? text.at(i + 1).unicode() : 0;
-        if ((next == combiningCircumflex || next == combiningBreve) && takesMark(c, next)) {
-            out += c;
-            out += u'x';
-            ++i; // the mark is spelled by the x
-            continue;
-        }
-        out += c;
-    }
-    return out;
+    return lettersToNotation(text, Rows::EsperantoLetters);
 }

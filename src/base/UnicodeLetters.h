@@ -73,10 +73,31 @@ constexpr std::u16string_view notationOf(char16_t unit)
     return {};
 }
 
+// Some programs write the Esperanto letters decomposed: c g h j s (and capitals)
+// followed by the combining circumflex, u and U by the combining breve.
+inline constexpr char16_t combiningCircumflex = u'\u0302';
+inline constexpr char16_t combiningBreve = u'\u0306';
+
+constexpr bool takesMark(char16_t letter, char16_t mark)
+{
+    if (mark == combiningCircumflex)
+        return std::u16string_view(u"cghjsCGHJS").find(letter) != std::u16string_view::npos;
+    return mark == combiningBreve && (letter == u'u' || letter == u'U');
+}
+
+// Which rows of the table a conversion uses.
+enum class Rows { EsperantoLetters, All };
+
 } // namespace unicodeLetters
 
-// Puts the Esperanto letters of a text into x-notation: ĉ ĝ ĥ ĵ ŝ ŭ and their capitals
-// (and ǔ, written for ŭ), as one unit or as a letter followed by the combining
-// circumflex (c g h j s) or breve (u). Nothing else changes: circumflex vowels, curly
-// quotes and every other character stay as they are.
+// Puts the letters of the chosen rows into their notation, the Esperanto letters
+// also when they are written decomposed (the letter, then the combining mark): the
+// mark becomes the x. Everything else stays as it is. Sets changed (when given) to
+// whether anything was put into notation; an unchanged text comes back as it was,
+// without a copy. One pass, however long the text.
+QString lettersToNotation(const QString& text, unicodeLetters::Rows rows, bool* changed = nullptr);
+
+// The Esperanto letters of a text in x-notation: ĉ ĝ ĥ ĵ ŝ ŭ and their capitals
+// (and ǔ, written for ŭ), composed or decomposed. Circumflex vowels, curly quotes and
+// every other character stay as they are.
 QString esperantoLettersToX(const QString& text);

@@ -12,6 +12,11 @@ public:
     // Qt::KeyboardModifiers. Returning true swallows the key.
     using KeyDownHook = std::function<bool(int key, int modifiers)>;
 
+    // Text that arrives with a longer line holds it as lines of this length (the
+    // whole of the classic text box): a line of millions of characters would hold up
+    // the window. Files are read the same way.
+    static constexpr int longestLine = 65000;
+
     virtual ~TextBox() = default;
 
     virtual QString text() const = 0;

@@ -9,7 +9,6 @@
 namespace formLayout {
 
 inline constexpr int twipsPerPixel = 15;
-inline constexpr int textMaxLength = 65000;
 
 enum class Kind { Button, Frame, Option, Check, Label, StatusBox, TextBox };
 

@@ -70,5 +70,7 @@ int runLiravo(int argc, char** argv)
     window.show();
     dialogs.setParentWindow(&window);
     startup.reportWhenShown(window);
+    if (const QString file = fileArgument(QCoreApplication::arguments()); !file.isEmpty())
+        openStartupFile(ctx, file);
     return app.exec();
 }

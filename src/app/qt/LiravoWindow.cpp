@@ -7,9 +7,13 @@
 #include "app/TraceMenu.h"
 #include "app/qt/FormLayout.h"
 #include "app/qt/JapaneseFonts.h"
-#include "platform/qt/LimitedPlainTextEdit.h"
+#include "platform/qt/MainTextEdit.h"
 #include "platform/qt/QtTextBox.h"
+#include "sources/Paste.h"
+#include "sources/TextFile.h"
+#include "sources/qt/FileWindow.h"
 
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -67,6 +71,27 @@ QGroupBox* frame(const QString& title, QWidget* parent)
     return box;
 }
 
+// A button's access key arrives as a shortcut event, apart from clicks and Space.
+class AccessKeyFilter : public QObject {
+public:
+    AccessKeyFilter(QObject* parent, std::function<void()> onAccessKey)
+        : QObject(parent), onAccessKey_(std::move(onAccessKey))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Shortcut)
+            return false;
+        onAccessKey_();
+        return true;
+    }
+
+private:
+    std::function<void()> onAccessKey_;
+};
+
 } // namespace
 
 LiravoWindow::LiravoWindow(Context& ctx, const QString& programFolder, QWidget* parent)
@@ -97,7 +122,7 @@ QWidget* LiravoWindow::createControl(const formLayout::Control& c, QWidget* pare
     case Kind::StatusBox: return statusBox(parent);
     case Kind::TextBox: break;
     }
-    text1_ = new LimitedPlainTextEdit(formLayout::textMaxLength, parent);
+    text1_ = new MainTextEdit(parent);
     text1_->setFont(japaneseFonts::font(japaneseFonts::mincho, 11.25));
     text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -201,9 +226,47 @@ void LiravoWindow::connectHandlers()
         ending_ = true;
         fimigi_Click(ctx_, 0);
     });
+    connectSources();
     handle("openM", [this] { openM_Click(ctx_, programFolder_); });
     handle("openM2", [this] { openM2_Click(ctx_, programFolder_); });
     handle("closeM", [this] { closeM_Click(ctx_); });
+}
+
+// The text sources: the File menu, the paste (F1 and the button) and the conversion
+// before the text box's context menu pastes.
+void LiravoWindow::connectSources()
+{
+    const auto handle = [this](const char* name, auto handler) {
+        QAction* entry = action(QString::fromLatin1(name));
+        entry->setEnabled(true);
+        connect(entry, &QAction::triggered, this, handler);
+    };
+    handle("hiraku", [this] { hiraku_Click(ctx_); });
+    handle("hiraku2", [this] { FileWindow::hiraku2_Click(ctx_, this); });
+    handle("readN", [this] { readN_Click(ctx_); });
+    handle("FLbango", [this] { FLbango_Click(ctx_); });
+    handle("F1", [this] { F1_Click(ctx_); });
+
+    // The dash-line entries are a choice of two; the one in force is checked when the menu opens.
+    auto* kugiri = new QActionGroup(this);
+    for (int i = 0; i < 2; ++i) {
+        QAction* entry = action(QStringLiteral("kugiri(%1)").arg(i));
+        entry->setCheckable(true);
+        kugiri->addAction(entry);
+        handle(qPrintable(entry->objectName()), [this, i] { kugiri_Click(ctx_, i); });
+    }
+    connect(action(QStringLiteral("kugiriM"))->menu(), &QMenu::aboutToShow, this, [this, kugiri] {
+        const QList<QAction*> entries = kugiri->actions();
+        for (int i = 0; i < entries.size(); ++i)
+            entries.at(i)->setChecked(i == ctx_.state.splitOnDashes);
+    });
+
+    auto* pst = static_cast<QPushButton*>(control(QStringLiteral("pst")));
+    pst->setEnabled(true);
+    connect(pst, &QPushButton::clicked, this, [this] { pst_Click(ctx_); });
+    pst->installEventFilter(new AccessKeyFilter(pst, [this] { pst_AccessKey(ctx_); }));
+
+    text1_->setBeforeContextMenu([this] { convClip(ctx_); });
 }
 
 QWidget* LiravoWindow::control(const QString& name) const

@@ -9,7 +9,7 @@ struct Context;
 namespace formLayout {
 struct Control;
 }
-class LimitedPlainTextEdit;
+class MainTextEdit;
 class QtTextBox;
 class TextBox;
 
@@ -35,7 +35,7 @@ public:
     void setTestMenuVisible(bool visible) override;
 
     TextBox& textBox();
-    LimitedPlainTextEdit* textEdit() const { return text1_; }
+    MainTextEdit* textEdit() const { return text1_; }
     // A menu entry or menu by its name ("fimigi(0)", "kotoba"), or nullptr.
     QAction* action(const QString& name) const { return actions_.value(name); }
     // A control by its name ("hen", "OPTF1(0)", "textV"), or nullptr.
@@ -51,10 +51,11 @@ private:
     void nameStatusBoxes();
     void buildMenus();
     void connectHandlers();
+    void connectSources();
 
     Context& ctx_;
     QString programFolder_;
-    LimitedPlainTextEdit* text1_ = nullptr;
+    MainTextEdit* text1_ = nullptr;
     QtTextBox* textBox_ = nullptr; // owned by text1_
     QHash<QString, QAction*> actions_;
     bool ending_ = false;

@@ -1,6 +1,6 @@
 #include "platform/qt/QtTextBox.h"
 
-#include "platform/qt/LimitedPlainTextEdit.h"
+#include "platform/qt/MainTextEdit.h"
 
 #include <QKeyEvent>
 #include <QTextBlock>
@@ -16,7 +16,7 @@ QString withCrLf(QString text)
 
 } // namespace
 
-QtTextBox::QtTextBox(LimitedPlainTextEdit* edit) : QObject(edit), edit_(edit)
+QtTextBox::QtTextBox(MainTextEdit* edit) : QObject(edit), edit_(edit)
 {
     edit_->installEventFilter(this);
 }
@@ -33,7 +33,7 @@ QString QtTextBox::text() const
 
 void QtTextBox::setText(const QString& text)
 {
-    edit_->setPlainText(LimitedPlainTextEdit::fitToRoom(text, edit_->maxLength()));
+    edit_->setPlainText(MainTextEdit::asParagraphs(text));
 }
 
 int QtTextBox::length() const

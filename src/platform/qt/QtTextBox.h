@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-class LimitedPlainTextEdit;
+class MainTextEdit;
 class QTextDocument;
 
 // The main text box over a plain text editor. The editor keeps one paragraph
@@ -15,7 +15,7 @@ class QTextDocument;
 class QtTextBox : public QObject, public TextBox {
     Q_OBJECT
 public:
-    explicit QtTextBox(LimitedPlainTextEdit* edit);
+    explicit QtTextBox(MainTextEdit* edit);
 
     QString text() const override;
     void setText(const QString& text) override;
@@ -40,6 +40,6 @@ protected:
 private:
     QTextDocument* document() const;
 
-    LimitedPlainTextEdit* edit_;
+    MainTextEdit* edit_;
     KeyDownHook hook_;
 };

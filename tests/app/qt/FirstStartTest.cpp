@@ -2,7 +2,7 @@
 #include "app/Startup.h"
 #include "app/qt/LiravoWindow.h"
 #include "support/Fakes.h"
-#include "platform/qt/LimitedPlainTextEdit.h"
+#include "platform/qt/MainTextEdit.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "base/Context.h"
 #include "app/qt/LiravoWindow.h"
 #include "support/Fakes.h"
-#include "platform/qt/LimitedPlainTextEdit.h"
+#include "platform/qt/MainTextEdit.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -96,8 +96,7 @@ TEST_F(WindowFixture, MenusCarryTheirCaptionsAndKeys)
 TEST_F(WindowFixture, OnlyImplementedEntriesAreEnabledAndHiddenOnesStayHidden)
 {
     EXPECT_TRUE(window->action(QStringLiteral("fimigi(0)"))->isEnabled());
-    for (const char* name : {"hiraku", "LINgvo(0)", "ichiMN(0)", "mojiMN(2)", "kensakuM(0)", "menus(8)",
-                             "helpsb(0)", "F1", "F3"})
+    for (const char* name : {"LINgvo(0)", "ichiMN(0)", "mojiMN(2)", "kensakuM(0)", "menus(8)", "helpsb(0)", "F3"})
         EXPECT_FALSE(window->action(QString::fromLatin1(name))->isEnabled()) << name;
     EXPECT_FALSE(window->action(QStringLiteral("mesflgMB"))->isVisible());
     EXPECT_FALSE(window->action(QStringLiteral("testMB"))->isVisible());

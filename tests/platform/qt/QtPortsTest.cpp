@@ -1,4 +1,4 @@
-#include "platform/qt/LimitedPlainTextEdit.h"
+#include "platform/qt/MainTextEdit.h"
 #include "platform/qt/QtClipboard.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtKeySender.h"
@@ -20,7 +20,7 @@
 namespace {
 
 struct KeySenderFixture : ::testing::Test {
-    LimitedPlainTextEdit edit{65000};
+    MainTextEdit edit;
     QtTextBox box{&edit};
     QtKeySender keys;
 

@@ -1,4 +1,4 @@
-#include "platform/qt/LimitedPlainTextEdit.h"
+#include "platform/qt/MainTextEdit.h"
 #include "platform/qt/QtTextBox.h"
 
 #include <QApplication>
@@ -12,7 +12,7 @@
 namespace {
 
 struct TextBoxFixture : ::testing::Test {
-    LimitedPlainTextEdit edit{65000};
+    MainTextEdit edit;
     QtTextBox box{&edit};
 };
 
@@ -93,7 +93,6 @@ TEST_F(TextBoxOffsets, LongDocumentOfShortAndBlankLines)
         if (i < 5999)
             text += QStringLiteral("\r\n");
     }
-    ASSERT_LE(text.size(), 65000);
     box.setText(text);
     ASSERT_EQ(box.length(), text.size());
     for (int i = 0; i < lineStarts.size(); i += 37) {
@@ -107,39 +106,41 @@ TEST_F(TextBoxOffsets, LongDocumentOfShortAndBlankLines)
     EXPECT_EQ(box.selectedText(), text.mid(lineStarts[4000] + 1, 20));
 }
 
-TEST_F(TextBoxOffsets, TextIsCutAtTheLimitWithoutSplittingALineBreak)
+TEST_F(TextBoxOffsets, HoldsAnyAmountOfTextAndCutsOnlyOverlongLines)
 {
-    LimitedPlainTextEdit small(5);
-    QtTextBox smallBox(&small);
-    smallBox.setText(QStringLiteral("abcd\r\nef"));
-    EXPECT_EQ(smallBox.text(), QStringLiteral("abcd"));
-    smallBox.setText(QStringLiteral(u"ab\r\n\U0001F600x"));
-    EXPECT_EQ(smallBox.text(), QStringLiteral("ab\r\n"));
+    // Far more than the classic box's 65,000 characters, in ordinary lines: all of it.
+    QString lines;
+    while (lines.size() < 300000)
+        lines += QStringLiteral(u"Ĉu vi parolas Esperanton? 日本語です。\r\n");
+    box.setText(lines);
+    EXPECT_EQ(box.length(), lines.size());
+    EXPECT_EQ(box.text(), lines);
 
-    box.setText(QString(70000, QLatin1Char('y')));
-    EXPECT_EQ(box.length(), 65000);
+    // A line longer than TextBox::longestLine goes on in the next line; no character is lost.
+    box.setText(QString(TextBox::longestLine + 5, QLatin1Char('y')));
+    EXPECT_EQ(box.text(), QString(TextBox::longestLine, QLatin1Char('y')) + QStringLiteral("\r\nyyyyy"));
+    // The cut never parts a surrogate pair.
+    const QString pair = QStringLiteral(u"\U0001F600");
+    box.setText(QString(TextBox::longestLine - 1, QLatin1Char('z')) + pair + QStringLiteral("z"));
+    EXPECT_EQ(box.text(), QString(TextBox::longestLine - 1, QLatin1Char('z')) + QStringLiteral("\r\n") + pair + QStringLiteral("z"));
 }
 
-TEST_F(TextBoxOffsets, PasteAndTypingStopAtTheLimit)
+TEST_F(TextBoxOffsets, PasteTakesTheWholeClipboardAndTypingGoesOn)
 {
-    LimitedPlainTextEdit small(6);
-    QtTextBox smallBox(&small);
-    smallBox.setText(QStringLiteral("abc"));
-    smallBox.setSelection(3, 0);
+    QString big;
+    while (big.size() < 200000)
+        big += QStringLiteral("saluton al vi\r\n");
+    box.setText(QStringLiteral("<>"));
+    box.setSelection(1, 0);
     auto* data = new QMimeData;
-    data->setText(QStringLiteral("1\r\n2345"));
+    data->setText(big);
     QGuiApplication::clipboard()->setMimeData(data);
-    small.paste();
-    EXPECT_EQ(smallBox.text(), QStringLiteral("abc1\r\n"));
-    // The box is full: keys that would type are dropped.
-    QTest::keyClick(&small, Qt::Key_Z);
-    QTest::keyClick(&small, Qt::Key_Return);
-    EXPECT_EQ(smallBox.text(), QStringLiteral("abc1\r\n"));
-    // With a selection the typed key replaces it, so it fits.
-    smallBox.setSelection(1, 5);
-    QTest::keyClick(&small, Qt::Key_Return);
-    QTest::keyClick(&small, Qt::Key_Z);
-    EXPECT_EQ(smallBox.text(), QStringLiteral("a\r\nz"));
+    edit.paste();
+    EXPECT_EQ(box.text(), QStringLiteral("<") + big + QStringLiteral(">"));
+    EXPECT_EQ(box.selStart(), 1 + big.size());
+    QTest::keyClick(&edit, Qt::Key_Z);
+    QTest::keyClick(&edit, Qt::Key_Return);
+    EXPECT_EQ(box.text(), QStringLiteral("<") + big + QStringLiteral("z\r\n>"));
 }
 
 TEST_F(TextBoxOffsets, ShiftEnterMakesAnOrdinaryLineBreak)

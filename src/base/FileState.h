@@ -1,0 +1,17 @@
+#pragma once
+
+#include "base/FileTables.h"
+
+#include <QString>
+
+// What the text-file commands and the file-selection window keep within a run. The
+// file is read once, when it is opened; every later block comes from the tables.
+struct FileState {
+    FileTables tables;
+    // splitOnDashes as it was when the file was opened: changing the setting takes
+    // effect at the next opening.
+    int fileSplitOnDashes = 0;
+    // The folder whose text files the file-selection window lists; it survives the
+    // window's closing.
+    QString curFolder;
+};

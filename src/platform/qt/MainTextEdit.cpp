@@ -1,0 +1,96 @@
+#include "platform/qt/MainTextEdit.h"
+
+#include "platform/TextBox.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextCursor>
+
+namespace {
+
+bool isBreak(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c.unicode() == 0xFDD0 || c.unicode() == 0xFDD1;
+}
+
+} // namespace
+
+MainTextEdit::MainTextEdit(QWidget* parent) : QPlainTextEdit(parent) {}
+
+int MainTextEdit::crlfLength() const
+{
+    const QTextDocument* doc = document();
+    return doc->characterCount() - 1 + doc->blockCount() - 1;
+}
+
+QString MainTextEdit::asParagraphs(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    const QChar* chars = text.constData();
+    const qsizetype size = text.size();
+    qsizetype lineStart = 0; // in out
+    for (qsizetype i = 0; i < size; ++i) {
+        QChar c = chars[i];
+        if (isBreak(c)) {
+            if (c == u'\r' && i + 1 < size && chars[i + 1] == u'\n')
+                ++i;
+            out += QLatin1Char('\n');
+            lineStart = out.size();
+            continue;
+        }
+        const qsizetype need = c.isHighSurrogate() && i + 1 < size && chars[i + 1].isLowSurrogate() ? 2 : 1;
+        if (out.size() - lineStart + need > TextBox::longestLine) {
+            out += QLatin1Char('\n');
+            lineStart = out.size();
+        }
+        out += c;
+        if (need == 2)
+            out += chars[++i];
+    }
+    return out;
+}
+
+void MainTextEdit::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & Qt::ShiftModifier)) {
+        // Shift+Enter would store a line separator inside the paragraph, which the
+        // rest of the program does not see as a line end: make it a plain line break.
+        QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier, QStringLiteral("\r"));
+        QPlainTextEdit::keyPressEvent(&plain);
+        event->setAccepted(plain.isAccepted());
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void MainTextEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    const QString stored = asParagraphs(event->commitString());
+    if (stored == event->commitString()) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent plain(event->preeditString(), event->attributes());
+    plain.setCommitString(stored, event->replacementStart(), event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&plain);
+}
+
+void MainTextEdit::insertFromMimeData(const QMimeData* source)
+{
+    if (!source || !source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QTextCursor cursor = textCursor();
+    cursor.insertText(asParagraphs(source->text()));
+    setTextCursor(cursor);
+}
+
+void MainTextEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (beforeContextMenu_)
+        beforeContextMenu_();
+    QPlainTextEdit::contextMenuEvent(event);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+#include <functional>
+
+// The main text box's editor. It holds any amount of text: a whole paste, a whole
+// file block. Whatever comes in (pasted, dropped, composed, set by the program) has
+// each line break (CR LF, a lone CR or LF, a paragraph separator) stored as one
+// paragraph break, which the program counts as CR LF, and a line longer than
+// TextBox::longestLine cut into lines of that length: the editor lays out a line as
+// a whole, and one of millions of characters would take minutes.
+class MainTextEdit : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit MainTextEdit(QWidget* parent = nullptr);
+
+    // Characters held, each line break counted twice.
+    int crlfLength() const;
+
+    // Runs just before the context menu opens (right button or the menu key), so
+    // that the menu's Paste takes what the hook left on the clipboard.
+    void setBeforeContextMenu(std::function<void()> hook) { beforeContextMenu_ = std::move(hook); }
+
+    // The text as the editor stores it: line breaks as single "\n", long lines cut,
+    // never inside a surrogate pair.
+    static QString asParagraphs(const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    std::function<void()> beforeContextMenu_;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+struct Context;
+
+// The paste: the text box is emptied and the clipboard's text put in, its Esperanto
+// letters first rewritten on the clipboard into the notations the readers know
+// (Unicode letters into x-notation, Latin-3 letters into ^-notation).
+
+// "クリア＆貼り付け" (F1): stops any reading, empties the text box, forgets the open
+// file and the reading positions, and pastes the clipboard's converted text with the
+// caret at the top. The paste goes straight into the text box, whichever control has
+// the focus.
+void F1_Click(Context& ctx);
+
+// The button "消去(&D)・貼付" clicked with the mouse or pressed with Space: as F1.
+void pst_Click(Context& ctx);
+
+// The button's access key Alt+D: as F1 without the paste, which the held Alt key
+// keeps back. The guide tells users that Alt+D only clears.
+void pst_AccessKey(Context& ctx);
+
+// Prepares the clipboard for a paste into the text box: the Unicode text's letters
+// are converted; when there is nothing to convert there, the 8-bit text's Latin-3
+// letters. The clipboard is rewritten only when something was converted.
+void convClip(Context& ctx);
+
+// Each returns true when it replaced the clipboard's text. The whole text is
+// converted, however long.
+bool convClipUni(Context& ctx);
+bool convClipAnsi(Context& ctx);
+
+// The notation of one UTF-16 unit given as its two bytes, high byte first, or the
+// empty text: the rows of the Unicode letter table.
+QString uniEspConv(unsigned char high, unsigned char low);
