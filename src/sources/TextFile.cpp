@@ -56,9 +56,9 @@ void report(Context& ctx, const FileBlocks& blocks, const QString& path)
 void showFirstBlock(Context& ctx, FileBlocks& blocks)
 {
     AppState& s = ctx.state;
+    s.blockCount = blocks.blockCount();
     ctx.files.tables = std::move(blocks.tables);
     ctx.files.fileSplitOnDashes = s.splitOnDashes;
-    s.blockCount = blocks.blockCount();
     s.blockIndex = 0;
     s.lineSegmentEnd = 0;
     s.lineSegmentStart = 0;

@@ -1,0 +1,135 @@
+#include "platform/TextBox.h"
+#include "sources/TextFileReader.h"
+#include "support/TestText.h"
+
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Reader : ::testing::Test {
+    QTemporaryDir dir;
+
+    QString write(const QByteArray& bytes, const QString& name = QStringLiteral("t.txt"))
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    // Every line of the file, and its encoding.
+    QStringList lines(const QByteArray& bytes, TextFileReader::Encoding* encoding = nullptr)
+    {
+        TextFileReader reader(write(bytes));
+        EXPECT_TRUE(reader.open()) << reader.errorString().toStdString();
+        if (encoding)
+            *encoding = reader.encoding();
+        QStringList out;
+        QString line;
+        while (reader.readLine(line))
+            out << line;
+        EXPECT_TRUE(reader.errorString().isEmpty());
+        return out;
+    }
+};
+
+using Enc = TextFileReader::Encoding;
+
+QByteArray utf16(const QString& text, QStringConverter::Encoding encoding)
+{
+    QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+    return encoder(text);
+}
+
+TEST_F(Reader, EncodingsAreFoundAndDecoded)
+{
+    const QString text = QStringLiteral(u"Ĉu vi?\r\n日本語です。");
+    const QStringList expected{QStringLiteral(u"Ĉu vi?"), QStringLiteral(u"日本語です。")};
+    Enc e{};
+    EXPECT_EQ(lines(text.toUtf8(), &e), expected);
+    EXPECT_EQ(e, Enc::Utf8);
+    EXPECT_EQ(lines("\xEF\xBB\xBF" + text.toUtf8(), &e), expected); // the mark is no character
+    EXPECT_EQ(e, Enc::Utf8);
+    EXPECT_EQ(lines(utf16(text, QStringConverter::Utf16LE), &e), expected);
+    EXPECT_EQ(e, Enc::Utf16LE);
+    EXPECT_EQ(lines(utf16(text, QStringConverter::Utf16BE), &e), expected);
+    EXPECT_EQ(e, Enc::Utf16BE);
+
+    // Shift-JIS as Windows writes it: the NEC and IBM characters, the yen sign as backslash.
+    QStringEncoder shiftJis("Shift_JIS");
+    const QString japanese = QStringLiteral(u"①～纊\\ｱ日本語\r\ncxu vi");
+    EXPECT_EQ(lines(shiftJis(japanese), &e), (QStringList{QStringLiteral(u"①～纊\\ｱ日本語"), QStringLiteral("cxu vi")}));
+    EXPECT_EQ(e, Enc::ShiftJis);
+}
+
+TEST_F(Reader, BytesThatAreNoCharacterBecomeReplacementCharacters)
+{
+    // Shift-JIS with a broken pair (the second byte is a line end: it stays one), a lone
+    // lead byte at the end, and a byte that is no character.
+    EXPECT_EQ(lines(QByteArray("\x82\xA0\x82\nx\xFF\x82")),
+              (QStringList{QStringLiteral(u"あ\uFFFD"), QStringLiteral(u"x\uFFFD\uFFFD")}));
+    // UTF-16 with an odd byte at the end.
+    EXPECT_EQ(lines(QByteArray("\xFF\xFE" "a\0b", 5)), (QStringList{QStringLiteral(u"a\uFFFD")}));
+    // Zero bytes are characters like others.
+    EXPECT_EQ(lines(QByteArray("a\0b\r\n\0", 6)), (QStringList{QString::fromUtf16(u"a\0b", 3), QString(QChar(0))}));
+}
+
+TEST_F(Reader, LinesEndAtCrLfLoneCrAndLoneLf)
+{
+    EXPECT_EQ(lines("a\r\nb\rc\nd\n\r\n\ne"),
+              (QStringList{"a", "b", "c", "d", "", "", "e"}));
+    EXPECT_EQ(lines("a\r\n"), QStringList{"a"});
+    EXPECT_EQ(lines("a\r\n\r\n"), (QStringList{"a", ""}));
+    EXPECT_EQ(lines(""), QStringList());
+    EXPECT_EQ(lines("\n"), QStringList{""});
+}
+
+TEST_F(Reader, PiecesOfTheFileJoinWithoutSeams)
+{
+    // Several pieces of a megabyte: characters of two and three bytes and CR LF pairs
+    // fall across every seam, in UTF-8 and in Shift-JIS.
+    QString text;
+    for (int i = 0; text.size() < 1'500'000; ++i)
+        text += QStringLiteral(u"Ĉu vi 日本語の文 %1 ｱｲｳ\r\n").arg(i);
+    const QStringList expected = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    Enc e{};
+    EXPECT_EQ(lines(text.toUtf8(), &e), expected);
+    EXPECT_EQ(e, Enc::Utf8);
+    QString japanese = text;
+    japanese.remove(u'Ĉ');
+    QStringEncoder shiftJis("Shift_JIS");
+    EXPECT_EQ(lines(shiftJis(japanese), &e), japanese.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts));
+    EXPECT_EQ(e, Enc::ShiftJis);
+}
+
+TEST_F(Reader, AnOverlongLineIsCutIntoLinesTheTextBoxTakes)
+{
+    const int n = TextBox::longestLine;
+    EXPECT_EQ(lines(QByteArray(n * 2 + 3, 'a') + "\r\nb"),
+              (QStringList{QString(n, u'a'), QString(n, u'a'), QStringLiteral("aaa"), QStringLiteral("b")}));
+    // A file of zero bytes without a line end.
+    EXPECT_EQ(lines(QByteArray(n + 1, '\0')).size(), 2);
+    // The cut never parts a surrogate pair.
+    const QString face = QStringLiteral(u"\U0001F600");
+    const QStringList cut = lines((QString(n - 1, u'x') + face + QStringLiteral("y")).toUtf8());
+    EXPECT_EQ(cut, (QStringList{QString(n - 1, u'x'), face + QStringLiteral("y")}));
+}
+
+TEST_F(Reader, WhatCannotBeReadSaysWhy)
+{
+    TextFileReader missing(dir.filePath(QStringLiteral("none.txt")));
+    EXPECT_FALSE(missing.open());
+    EXPECT_FALSE(missing.errorString().isEmpty());
+    TextFileReader folder(dir.path());
+    EXPECT_FALSE(folder.open());
+    EXPECT_EQ(folder.errorString(), QStringLiteral("Is a folder"));
+    TextFileReader device(QStringLiteral("/dev/zero"));
+    EXPECT_FALSE(device.open());
+    EXPECT_EQ(device.errorString(), QStringLiteral("Not a regular file"));
+}
+
+} // namespace

@@ -1,0 +1,261 @@
+#include "base/Ini.h"
+#include "sources/FileBlocks.h"
+#include "sources/TextFile.h"
+#include "sources/TextFileReader.h"
+#include "support/Fakes.h"
+#include "support/TestText.h"
+
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+const QString esperantoMarker = QStringLiteral("  daurigota");
+const QString japaneseMarker = QStringLiteral(u"\u3000* つづく *\u3000");
+const QString endMarker = QStringLiteral(u"\r\n    * データ終わり\u3000*");
+const QString endOfData = QStringLiteral(u"* データ終わり\u3000*");
+
+// An Esperanto line of 98 characters (100 with its line break), numbered.
+QString esperantoLine(int i)
+{
+    return QStringLiteral("%1 ").arg(i, 4, 10, QLatin1Char('0'))
+           + QStringLiteral("Mi legas la libron kaj vi auxskultas. ").repeated(3).left(93);
+}
+
+struct TextFiles : ::testing::Test {
+    FakeWorld w;
+    AppState& st = w.ctx.state;
+    QTemporaryDir dir;
+
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    QString writeLines(const QString& name, const QStringList& lines)
+    {
+        return write(name, (lines.join(crlf) + crlf).toUtf8());
+    }
+    // 500 lines of 100 characters each: 50,000 characters.
+    QStringList fiftyThousand()
+    {
+        QStringList lines;
+        for (int i = 0; i < 500; ++i)
+            lines << esperantoLine(i);
+        return lines;
+    }
+    QString caption() const { return w.view.caption; }
+};
+
+TEST_F(TextFiles, AFileOfFiftyThousandCharactersMakesThreeBlocks)
+{
+    const QStringList lines = fiftyThousand();
+    const QString path = writeLines(QStringLiteral("libro.txt"), lines);
+    ASSERT_TRUE(openFile(w.ctx, path));
+    EXPECT_EQ(st.blockCount, 3);
+    EXPECT_EQ(st.blockIndex, 0);
+    // A block ends with the line that takes it past 20,000: 201 lines, then the marker.
+    const QStringList& table = w.ctx.files.tables.lineTable;
+    EXPECT_EQ(w.ctx.files.tables.blockTable, (QList<int>{0, 202, 404, 503}));
+    EXPECT_EQ(table.at(201), esperantoMarker);
+    EXPECT_EQ(table.at(403), esperantoMarker);
+    EXPECT_EQ(table.last(), endMarker);
+    // The first block stands with an empty line before its marker and nothing after it.
+    EXPECT_EQ(w.textBox.content, lines.mid(0, 201).join(crlf) + crlf + crlf + esperantoMarker);
+    EXPECT_EQ(caption(), QStringLiteral(u"LIRAVO ver.6.31  (日本語･ｴｽﾍﾟﾗﾝﾄ) ") + path + QStringLiteral(" ( 1 / 3 )"));
+    EXPECT_EQ(st.filePath, path);
+    EXPECT_TRUE(w.character.calls.contains(QStringLiteral("stop")));
+
+    readN_Click(w.ctx);
+    EXPECT_EQ(w.textBox.content, lines.mid(201, 201).join(crlf) + crlf + esperantoMarker + crlf);
+    EXPECT_TRUE(caption().endsWith(QStringLiteral(" ( 2 / 3 )")));
+    readN_Click(w.ctx);
+    EXPECT_EQ(w.textBox.content, lines.mid(402).join(crlf) + crlf + endMarker + crlf);
+    EXPECT_TRUE(caption().endsWith(QStringLiteral(" ( 3 / 3 )")));
+    // After the last block the end of data once, then nothing more.
+    readN_Click(w.ctx);
+    EXPECT_EQ(w.textBox.content, endOfData);
+    readN_Click(w.ctx);
+    EXPECT_EQ(w.textBox.content, endOfData);
+    EXPECT_EQ(st.blockIndex, 3);
+}
+
+TEST_F(TextFiles, ShortFilesShowNoMarkerAndJapaneseBlocksEndInJapanese)
+{
+    ASSERT_TRUE(openFile(w.ctx, writeLines(QStringLiteral("short.txt"), {QStringLiteral("Saluton!"), QString()})));
+    EXPECT_EQ(w.textBox.content, QStringLiteral("Saluton!\r\n\r\n"));
+    EXPECT_EQ(st.blockCount, 1);
+    EXPECT_TRUE(caption().endsWith(QStringLiteral(" ( 1 / 1 )")));
+
+    QStringList lines = fiftyThousand().mid(0, 250);
+    lines[10] = QStringLiteral(u"日本語の文です。");
+    ASSERT_TRUE(openFile(w.ctx, writeLines(QStringLiteral("ja.txt"), lines)));
+    EXPECT_TRUE(w.textBox.content.endsWith(crlf + japaneseMarker));
+    EXPECT_EQ(w.ctx.files.tables.lineTable.last(), endMarker);
+
+    // An empty file is one empty block.
+    ASSERT_TRUE(openFile(w.ctx, write(QStringLiteral("empty.txt"), QByteArray())));
+    EXPECT_EQ(w.textBox.content, QString());
+    EXPECT_EQ(st.blockCount, 1);
+}
+
+TEST_F(TextFiles, DashLinesEndBlocksOnlyWhenSplittingIsOn)
+{
+    const QStringList lines{QStringLiteral("unu"), QStringLiteral("abc---------def"), QStringLiteral("du"),
+                            QStringLiteral("--------"), QStringLiteral("tri")};
+    const QString path = writeLines(QStringLiteral("dash.txt"), lines);
+    ASSERT_TRUE(openFile(w.ctx, path));
+    EXPECT_EQ(st.blockCount, 1);
+
+    kugiri_Click(w.ctx, 1);
+    EXPECT_EQ(w.settings.values.value(QStringLiteral(u"区切")), QStringLiteral(" 1"));
+    EXPECT_EQ(w.ctx.files.fileSplitOnDashes, 0); // in force from the next opening
+    ASSERT_TRUE(openFile(w.ctx, path));
+    EXPECT_EQ(w.ctx.files.fileSplitOnDashes, 1);
+    EXPECT_EQ(st.blockCount, 2); // eight hyphens do not split
+    EXPECT_EQ(w.textBox.content, QStringLiteral("unu\r\nabc---------def\r\n\r\n") + esperantoMarker);
+    kugiri_Click(w.ctx, 0);
+    EXPECT_EQ(st.splitOnDashes, 0);
+}
+
+TEST_F(TextFiles, BlockByNumberTakesFullWidthDigits)
+{
+    ASSERT_TRUE(openFile(w.ctx, writeLines(QStringLiteral("libro.txt"), fiftyThousand())));
+    w.dialogs.inputs = {QStringLiteral(u"２")};
+    FLbango_Click(w.ctx);
+    EXPECT_EQ(w.dialogs.questions.value(0),
+              QStringLiteral(u"現在 3個に区切った 1番目を表示しています。何番目を表示しますか？"));
+    EXPECT_EQ(st.blockIndex, 1);
+    EXPECT_TRUE(w.textBox.content.startsWith(esperantoLine(201)));
+    EXPECT_TRUE(caption().endsWith(QStringLiteral(" ( 2 / 3 )")));
+
+    struct Answer {
+        const char16_t* text;
+        int blockIndex; // -1: refused
+    };
+    const Answer answers[] = {
+        {u"3", 2}, {u" ３ ", 2}, {u"2.5", 1}, {u"1.5", 1}, {u"3abc", 2}, {u"0", -1}, {u"4", -1},
+        {u"-1", -1}, {u"0.3", -1}, {u"abc", -1}, {u"1e9", -1}, {u"3.2", -1},
+    };
+    for (const Answer& a : answers) {
+        st.blockIndex = 0;
+        w.dialogs.messages.clear();
+        w.dialogs.inputs = {s(a.text)};
+        FLbango_Click(w.ctx);
+        if (a.blockIndex < 0) {
+            EXPECT_EQ(w.dialogs.messages, QStringList{QStringLiteral(u"番号が正しくありません")}) << u8(s(a.text));
+            EXPECT_EQ(st.blockIndex, 0) << u8(s(a.text));
+        } else {
+            EXPECT_TRUE(w.dialogs.messages.isEmpty()) << u8(s(a.text));
+            EXPECT_EQ(st.blockIndex, a.blockIndex) << u8(s(a.text));
+        }
+    }
+    // Cancel does nothing; without a file the command asks nothing.
+    w.dialogs.questions.clear();
+    w.dialogs.inputs.clear();
+    FLbango_Click(w.ctx);
+    EXPECT_EQ(w.dialogs.questions.size(), 1);
+    st.filePath.clear();
+    FLbango_Click(w.ctx);
+    EXPECT_EQ(w.dialogs.questions.size(), 1);
+}
+
+TEST_F(TextFiles, AFileThatCannotBeOpenedLeavesTheTextAndTheFileShownBefore)
+{
+    const QString first = writeLines(QStringLiteral("libro.txt"), fiftyThousand());
+    ASSERT_TRUE(openFile(w.ctx, first));
+    readN_Click(w.ctx);
+    const QString shown = w.textBox.content;
+    const QString missing = dir.filePath(QStringLiteral(u"ne ekzistas.txt"));
+    EXPECT_FALSE(openFile(w.ctx, missing));
+    ASSERT_EQ(w.dialogs.messages.size(), 1);
+    EXPECT_TRUE(w.dialogs.messages.at(0).endsWith(QStringLiteral("|") + missing));
+    EXPECT_GT(w.dialogs.messages.at(0).size(), missing.size() + 1); // the reason comes first
+    EXPECT_EQ(w.textBox.content, shown);
+    EXPECT_EQ(st.filePath, first);
+    EXPECT_TRUE(caption().endsWith(first + QStringLiteral(" ( 2 / 3 )")));
+    readN_Click(w.ctx); // the old file goes on
+    EXPECT_TRUE(w.textBox.content.endsWith(endMarker + crlf));
+
+    EXPECT_FALSE(openFile(w.ctx, dir.path()));
+    EXPECT_EQ(w.dialogs.messages.value(1), QStringLiteral("Is a folder|") + dir.path());
+}
+
+TEST_F(TextFiles, FilesBeyondTheTablesAreNotOpenedAndTheProgramGoesOn)
+{
+    w.textBox.setText(QStringLiteral("mia teksto"));
+    // 100,000 lines and the markers of their blocks are more entries than the table holds.
+    QByteArray many;
+    for (int i = 0; i < 100000; ++i)
+        many += "x\r\n";
+    EXPECT_FALSE(openFile(w.ctx, write(QStringLiteral("lines.txt"), many)));
+    // 301 blocks at dash lines.
+    kugiri_Click(w.ctx, 1);
+    const QByteArray dashes = QByteArray("a---------\r\n").repeated(301);
+    EXPECT_FALSE(openFile(w.ctx, write(QStringLiteral("blocks.txt"), dashes)));
+    EXPECT_EQ(w.dialogs.messages,
+              (QStringList{QStringLiteral(u"データが多すぎます。"), QStringLiteral(u"区切りが300を超えています")}));
+    EXPECT_EQ(w.textBox.content, QStringLiteral("mia teksto"));
+    EXPECT_EQ(st.filePath, QString());
+    EXPECT_EQ(w.events.exitCode, -1);
+    // Exactly at the limits the file opens.
+    EXPECT_TRUE(openFile(w.ctx, write(QStringLiteral("300.txt"), QByteArray("a---------\r\n").repeated(299))));
+    EXPECT_EQ(st.blockCount, 300);
+}
+
+TEST_F(TextFiles, BinaryFilesOpenAsText)
+{
+    QByteArray binary;
+    for (int i = 0; i < 200000; ++i)
+        binary += char((i * 7919) % 256);
+    ASSERT_TRUE(openFile(w.ctx, write(QStringLiteral("bin.txt"), binary)));
+    EXPECT_GE(st.blockCount, 1);
+    EXPECT_FALSE(w.textBox.content.isEmpty());
+    // Zeros without a line end: lines the text box takes, four blocks.
+    ASSERT_TRUE(openFile(w.ctx, write(QStringLiteral("zeros.txt"), QByteArray(200000, '\0'))));
+    EXPECT_EQ(st.blockCount, 4);
+}
+
+TEST_F(TextFiles, TheChooserOpensTheChosenFileAndCancelChangesNothing)
+{
+    st.lastFolder = dir.filePath(QStringLiteral("x.txt"));
+    const QString path = writeLines(QStringLiteral("a.txt"), {QStringLiteral("Saluton")});
+    w.dialogs.inputs = {path};
+    st.stopFlag = 0;
+    hiraku_Click(w.ctx);
+    EXPECT_EQ(st.stopFlag, 1);
+    EXPECT_EQ(w.textBox.content, QStringLiteral("Saluton\r\n"));
+    EXPECT_EQ(st.filePath, path);
+
+    w.textBox.setText(QStringLiteral("kept"));
+    hiraku_Click(w.ctx); // cancelled: the chooser answers nothing
+    EXPECT_EQ(w.textBox.content, QStringLiteral("kept"));
+    EXPECT_EQ(st.filePath, path);
+}
+
+TEST_F(TextFiles, ShiftJisAndUtf16FilesShowTheirText)
+{
+    QStringEncoder shiftJis("Shift_JIS");
+    ASSERT_TRUE(openFile(w.ctx, write(QStringLiteral("sj.txt"), shiftJis(QStringLiteral(u"日本語。\r\nｶﾀｶﾅ")))));
+    EXPECT_EQ(w.textBox.content, QStringLiteral(u"日本語。\r\nｶﾀｶﾅ\r\n"));
+    QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    ASSERT_TRUE(openFile(w.ctx, write(QStringLiteral("u16.txt"), utf16(QStringLiteral(u"ĉu\nvi")))));
+    EXPECT_EQ(w.textBox.content, QStringLiteral(u"ĉu\r\nvi\r\n"));
+}
+
+TEST(NumberValue, ReadsAsTheClassicValDoes)
+{
+    EXPECT_EQ(numberValue(QStringLiteral(" 1 2 ")), 12);
+    EXPECT_EQ(numberValue(QStringLiteral("-2.5e1x")), -25);
+    EXPECT_EQ(numberValue(QStringLiteral("x3")), 0);
+    EXPECT_EQ(numberValue(QStringLiteral(".5")), 0.5);
+    EXPECT_EQ(narrow(QStringLiteral(u"１２．５\u3000ａ")), QStringLiteral("12.5 a"));
+}
+
+} // namespace
