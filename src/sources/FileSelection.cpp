@@ -108,7 +108,7 @@ QList<Drive> drives()
     QList<Drive> list{{slash, slash}};
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         const QString device = QString::fromLocal8Bit(volume.device());
-        if (!volume.isValid() || !volume.isReady() || volume.rootPath() == slash)
+        if (!volume.isValid() || !volume.isReady() || volume.rootPath() == slash || !QFileInfo(volume.rootPath()).isDir())
             continue;
         // The disks of the machine; not the system's own file systems, nor the loop
         // devices that packages are mounted from.

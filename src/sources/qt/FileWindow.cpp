@@ -123,12 +123,15 @@ void FileWindow::buildMenus()
 FileWindow* FileWindow::hiraku2_Click(Context& ctx, QWidget* mainWindow)
 {
     auto* window = new FileWindow(ctx, mainWindow);
+    window->Form_Load();
+    // The file list has the focus as the window opens: it is said once, here, not
+    // again when the window becomes active.
+    window->list1_->setFocus();
     window->show();
+    window->activateWindow();
     if (mainWindow)
         mainWindow->hide();
-    window->Form_Load();
-    window->activateWindow();
-    window->list1_->setFocus(Qt::OtherFocusReason);
+    window->gotFocus(window->list1_);
     return window;
 }
 
