@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/FileTables.h"
+#include "platform/TextBox.h"
 
 #include <QString>
 #include <string_view>
@@ -30,6 +31,15 @@ inline constexpr int blockSize = 20000;
 struct Limits {
     int maxEntries = 100000; // lines and markers
     int maxBlocks = 300;
+
+    // No file larger than this fits the tables: a block holds at most blockSize
+    // characters and one more line (TextBox::longestLine and its line break), and
+    // no character takes more than three bytes in a file. A larger file is refused
+    // before it is read.
+    constexpr qint64 largestFile() const
+    {
+        return qint64(maxBlocks) * (blockSize + TextBox::longestLine + 2) * 3 + 3;
+    }
 };
 
 } // namespace fileBlocks

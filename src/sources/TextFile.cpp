@@ -138,6 +138,12 @@ bool maketable2(Context& ctx)
     const QString path = ctx.state.filePath;
     if (path.isEmpty())
         return false;
+    // Finding the encoding reads the whole file: one that cannot fit is refused unread.
+    const QFileInfo info(path);
+    if (info.isFile() && info.size() > fileBlocks::Limits{}.largestFile()) {
+        message(ctx, QStringLiteral(u"データが多すぎます。"));
+        return false;
+    }
     TextFileReader reader(path);
     if (!reader.open()) {
         message(ctx, reader.errorString() + QLatin1Char('|') + path);

@@ -204,6 +204,14 @@ TEST_F(TextFiles, FilesBeyondTheTablesAreNotOpenedAndTheProgramGoesOn)
     EXPECT_EQ(w.textBox.content, QStringLiteral("mia teksto"));
     EXPECT_EQ(st.filePath, QString());
     EXPECT_EQ(w.events.exitCode, -1);
+    // A file too large to fit is refused before it is read (a sparse file: no disk is used).
+    QFile huge(dir.filePath(QStringLiteral("huge.txt")));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(fileBlocks::Limits{}.largestFile() + 1));
+    huge.close();
+    EXPECT_FALSE(openFile(w.ctx, huge.fileName()));
+    EXPECT_EQ(w.dialogs.messages.value(2), QStringLiteral(u"データが多すぎます。"));
+    EXPECT_EQ(w.textBox.content, QStringLiteral("mia teksto"));
     // Exactly at the limits the file opens.
     EXPECT_TRUE(openFile(w.ctx, write(QStringLiteral("300.txt"), QByteArray("a---------\r\n").repeated(299))));
     EXPECT_EQ(st.blockCount, 300);
