@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -19,6 +20,13 @@ constexpr int twipsPerPixel = 15;
 QRect twips(int left, int top, int width, int height)
 {
     return {left / twipsPerPixel, top / twipsPerPixel, width / twipsPerPixel, height / twipsPerPixel};
+}
+
+// Moves a list's selection as the program does, without the signals of a user's move.
+void select(QListWidget* list, int row)
+{
+    const QSignalBlocker quiet(list);
+    list->setCurrentRow(row);
 }
 
 QString pathOf(const QListWidgetItem* item)
@@ -77,8 +85,15 @@ void FileWindow::buildLists()
     drives_ = drives();
     for (const Drive& d : drives_)
         drive1_->addItem(d.name);
+    // The program moves the selections with the lists' signals blocked; what moves
+    // them otherwise (a click, Home, End, Page Up and Down, typing a name's first
+    // letters) is the user's, and is taken and said as the arrow keys are.
     connect(drive1_, &QListWidget::itemClicked, this, [this] { Drive1_Change(); });
-    connect(dir1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { takeFolder(dir1_->row(item)); });
+    connect(dir1_, &QListWidget::currentRowChanged, this, [this](int row) { takeFolder(row); });
+    connect(list1_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (const QListWidgetItem* item = list1_->item(row))
+            SendClipF(ctx_, item->text());
+    });
     connect(dir1_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { showFolder(pathOf(item)); });
     connect(list1_, &QListWidget::itemDoubleClicked, this, [this] { List1_DblClick(); });
 }
@@ -146,15 +161,16 @@ void FileWindow::Form_Load()
     if (folder.isEmpty())
         folder = QStringLiteral("/");
     showFolder(folder);
-    drive1_->setCurrentRow(driveOf(drives_, dirPath_));
+    select(drive1_, driveOf(drives_, dirPath_));
     const QList<QListWidgetItem*> named = list1_->findItems(last.file, Qt::MatchExactly);
     if (last.found && !named.isEmpty())
-        list1_->setCurrentItem(named.first());
+        select(list1_, list1_->row(named.first()));
     labelF_->setText(ctx_.files.curFolder);
 }
 
 void FileWindow::mklist()
 {
+    const QSignalBlocker quiet(list1_);
     list1_->clear();
     list1_->addItems(textFileNames(ctx_.files.curFolder));
     if (list1_->count() > 0 && !list1_->currentItem())
@@ -166,6 +182,7 @@ void FileWindow::showFolder(const QString& folder)
 {
     dirPath_ = existingFolder(folder);
     const FolderEntries entries = folderEntries(dirPath_);
+    const QSignalBlocker quiet(dir1_);
     dir1_->clear();
     for (int i = 0; i < entries.paths.size(); ++i) {
         const int depth = std::min(i, entries.current + 1);
@@ -196,7 +213,7 @@ void FileWindow::takeFolder(int row)
     QListWidgetItem* item = dir1_->item(row);
     if (!item)
         return;
-    dir1_->setCurrentRow(row);
+    select(dir1_, row);
     ctx_.files.curFolder = pathOf(item);
     mklist();
     announceFolder(pathOf(item));
@@ -268,7 +285,7 @@ bool FileWindow::List1_KeyDown(int key)
         dir1_->setFocus(Qt::OtherFocusReason);
     } else if (key == Qt::Key_Down) {
         if (row + 1 < count) {
-            list1_->setCurrentRow(row + 1);
+            select(list1_, row + 1);
             SendClipF(ctx_, list1_->item(row + 1)->text());
         } else {
             SendClipF(ctx_, QStringLiteral(u"最後です"));
@@ -277,7 +294,7 @@ bool FileWindow::List1_KeyDown(int key)
         if (count == 0) {
             SendClipF(ctx_, QStringLiteral(u"ありません"));
         } else if (row >= 1) {
-            list1_->setCurrentRow(row - 1);
+            select(list1_, row - 1);
             SendClipF(ctx_, list1_->item(row - 1)->text());
         } else {
             SendClipF(ctx_, QStringLiteral(u"先頭です"));
@@ -327,11 +344,11 @@ bool FileWindow::Drive1_KeyDown(int key)
         dir1_->setFocus(Qt::OtherFocusReason);
     } else if (key == Qt::Key_Down && count > 0) {
         const int next = std::min(row + 1, count - 1);
-        drive1_->setCurrentRow(next);
+        select(drive1_, next);
         SendClipF(ctx_, driveAnnouncement(drives_.at(next).name));
     } else if (key == Qt::Key_Up) {
         if (row >= 1) {
-            drive1_->setCurrentRow(row - 1);
+            select(drive1_, row - 1);
             SendClipF(ctx_, driveAnnouncement(drives_.at(row - 1).name));
         }
     } else {

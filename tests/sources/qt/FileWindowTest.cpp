@@ -102,6 +102,10 @@ TEST_F(FileWindowFixture, OpensAtTheLastFileAndSaysWhereTheUserIs)
     for (const char* name : {"c.txt", "b.txt", "a.txt"})
         EXPECT_EQ(key(files, Qt::Key_Up), QString::fromLatin1(name));
     EXPECT_EQ(key(files, Qt::Key_Up), QStringLiteral(u"先頭です"));
+    // The list's own moves are said too.
+    EXPECT_EQ(key(files, Qt::Key_End), QStringLiteral("d.csv"));
+    EXPECT_EQ(key(files, Qt::Key_B), QStringLiteral("b.txt"));
+    EXPECT_EQ(key(files, Qt::Key_Home), QStringLiteral("a.txt"));
 
     // Left goes to the folder list, which says itself and the folder selected.
     QListWidget* folders = fileWindow->folderList();
