@@ -2,6 +2,7 @@
 
 #include "base/AppState.h"
 #include "base/ReaderState.h"
+#include "base/SearchState.h"
 #include "base/TraceLog.h"
 
 class Character;
@@ -19,6 +20,7 @@ class TextBox;
 struct Context {
     AppState state;
     ReaderState reader;
+    SearchState search;
     TraceLog trace;
 
     Character* character = nullptr;

@@ -184,6 +184,7 @@ public:
     int selected = 0;
     int focusCount = 0;
     KeyDownHook hook;
+    MouseDownHook mouseHook;
 
     QString text() const override { return content; }
     void setText(const QString& t) override
@@ -193,6 +194,11 @@ public:
         selected = 0;
     }
     int length() const override { return int(content.size()); }
+    QString mid(int s, int n) const override
+    {
+        const int first = qBound(0, s, length());
+        return content.mid(first, qBound(0, n, length() - first));
+    }
     int selStart() const override { return start; }
     int selLength() const override { return selected; }
     QString selectedText() const override { return content.mid(start, selected); }
@@ -203,6 +209,7 @@ public:
     }
     void setFocus() override { ++focusCount; }
     void setKeyDownHook(KeyDownHook h) override { hook = std::move(h); }
+    void setMouseDownHook(MouseDownHook h) override { mouseHook = std::move(h); }
 };
 
 // A context wired to fresh fakes; the character is loaded.

@@ -7,6 +7,11 @@
 #include "app/TraceMenu.h"
 #include "app/qt/FormLayout.h"
 #include "app/qt/JapaneseFonts.h"
+#include "app/qt/NamedMenuBarItem.h"
+#include "navigation/ArrowKeys.h"
+#include "navigation/LineReading.h"
+#include "navigation/Search.h"
+#include "navigation/StartPosition.h"
 #include "platform/qt/LimitedPlainTextEdit.h"
 #include "platform/qt/QtTextBox.h"
 
@@ -178,6 +183,8 @@ void LiravoWindow::buildMenus()
         action->setVisible(m.visible);
         actions_.insert(name, action);
     }
+    // The function-key menu shows no caption; a screen reader still says what it holds.
+    setMenuBarItemAccessibleName(action(QStringLiteral("fkMB")), QStringLiteral(u"キー操作"));
 }
 
 void LiravoWindow::connectHandlers()
@@ -197,6 +204,7 @@ void LiravoWindow::connectHandlers()
     button("hen", [this] { hen_Click(ctx_); });
     button("modosu", [this] { modosu_Click(ctx_); });
     button("Chushi", [this] { Chushi_Click(ctx_); });
+    connectNavigation();
     handle("fimigi(0)", [this] {
         ending_ = true;
         fimigi_Click(ctx_, 0);
@@ -204,6 +212,31 @@ void LiravoWindow::connectHandlers()
     handle("openM", [this] { openM_Click(ctx_, programFolder_); });
     handle("openM2", [this] { openM2_Click(ctx_, programFolder_); });
     handle("closeM", [this] { closeM_Click(ctx_); });
+}
+
+// The arrow keys and buttons, F2 and F3 (from anywhere in the window: their keys are
+// window shortcuts), the start-position and search menus.
+void LiravoWindow::connectNavigation()
+{
+    watchTextBox(ctx_);
+    const auto button = [this](const char* name, auto handler) {
+        auto* b = static_cast<QPushButton*>(control(QString::fromLatin1(name)));
+        b->setEnabled(true);
+        connect(b, &QPushButton::clicked, this, handler);
+    };
+    button("CommandRIGHT", [this] { CommandRIGHT_Click(ctx_); });
+    button("CommandLEFT", [this] { CommandLEFT_Click(ctx_); });
+    const auto entry = [this](const QString& name, auto handler) {
+        QAction* a = action(name);
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, handler);
+    };
+    entry(QStringLiteral("F2"), [this] { F2_Click(ctx_); });
+    entry(QStringLiteral("F3"), [this] { F3_Click(ctx_); });
+    for (int i = 0; i < startPositionCount; ++i)
+        entry(QStringLiteral("ichiMN(%1)").arg(i), [this, i] { ichiMN_Click(ctx_, i); });
+    for (int i = 0; i < searchEntryCount; ++i)
+        entry(QStringLiteral("kensakuM(%1)").arg(i), [this, i] { kensakuM_Click(ctx_, i); });
 }
 
 QWidget* LiravoWindow::control(const QString& name) const

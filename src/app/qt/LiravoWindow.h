@@ -51,6 +51,7 @@ private:
     void nameStatusBoxes();
     void buildMenus();
     void connectHandlers();
+    void connectNavigation();
 
     Context& ctx_;
     QString programFolder_;

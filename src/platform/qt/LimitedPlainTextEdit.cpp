@@ -48,8 +48,25 @@ QString LimitedPlainTextEdit::fitToRoom(const QString& text, int room)
     return out;
 }
 
+bool LimitedPlainTextEdit::stepFromSelection(QKeyEvent* event)
+{
+    const bool right = event->key() == Qt::Key_Right;
+    if ((!right && event->key() != Qt::Key_Left) || (event->modifiers() & ~Qt::KeypadModifier)
+        || !textCursor().hasSelection())
+        return false;
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(right ? cursor.selectionEnd() : cursor.selectionStart());
+    cursor.movePosition(right ? QTextCursor::NextCharacter : QTextCursor::PreviousCharacter);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+    event->accept();
+    return true;
+}
+
 void LimitedPlainTextEdit::keyPressEvent(QKeyEvent* event)
 {
+    if (stepFromSelection(event))
+        return;
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const QString text = event->text();

@@ -6,6 +6,10 @@
 // counted as the two characters CR LF. Typing beyond the limit beeps and is
 // dropped; pasted, dropped and composed text is cut to what still fits, as is
 // text set by the program.
+//
+// Right and Left with a selection move as in the classic text box: one step right of
+// the selection's end, one step left of its start. The arrow-key reading leaves a
+// selection behind for exactly that step.
 class LimitedPlainTextEdit : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -27,5 +31,8 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    // Right or Left without modifiers over a selection; false for any other key.
+    bool stepFromSelection(QKeyEvent* event);
+
     int maxLength_;
 };
