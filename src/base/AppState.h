@@ -16,6 +16,12 @@ struct AppState {
     int helpMode = 0;            // 1 while the text box shows a guide section or the report
     int convMode = 1;            // 3 = Japanese voice (katakana), other = Italian voice
     int noNotationMarks = 0;     // 1 when the chunk holds none of "^", "x", "X"
+    int readUnit = 0;
+    int ignoreQuoteMark = 0;
+    int wordByWord = 0;
+    int balloonMode = 0;
+    int lineSegmentEnd = 0;
+    int lineSegmentStart = 0;
     int characterShown = 0;
     QString sentLanguageId;      // language ID last applied to the engine, as text
     QString requestedLanguageId; // language ID last requested with "id", as text

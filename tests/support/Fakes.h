@@ -138,8 +138,8 @@ public:
     }
 };
 
-// Keeps what the program shows: the caption, the four status boxes, the sizes set
-// in twips and whether the test menu is visible.
+// Keeps what the program shows: the caption, the four status boxes, the check boxes,
+// the sizes set in twips and whether the test menu is visible.
 class FakeMainView : public MainView {
 public:
     QString caption = QStringLiteral("LIRAVO ");
@@ -150,6 +150,7 @@ public:
     int textBoxHeight = 0;
     int textBoxResizes = 0;
     bool testMenuVisible = true;
+    QMap<QString, int> checkBoxes; // by name; a box not set yet is unticked
 
     void setCaption(const QString& text) override { caption = text; }
     void setStatus(const QString& textV, const QString& skptV, const QString& readszV,
@@ -171,6 +172,8 @@ public:
         ++textBoxResizes;
     }
     void setTestMenuVisible(bool visible) override { testMenuVisible = visible; }
+    int checkBoxValue(const QString& name) const override { return checkBoxes.value(name, 0); }
+    void setCheckBoxValue(const QString& name, int value) override { checkBoxes[name] = value; }
 };
 
 // A plain text box: the text, a selection and a focus counter. Line breaks are
