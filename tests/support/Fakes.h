@@ -105,9 +105,11 @@ public:
     void send(const QString& keys) override { sent << keys; }
 };
 
+// Keeps the values by key, and every write in order as "key=value".
 class FakeSettingsFile : public SettingsFile {
 public:
     QMap<QString, QString> values;
+    QStringList writes;
     bool writable = true;
 
     QString read(const QString& key, const QString& defaultValue) override
@@ -116,6 +118,7 @@ public:
     }
     bool write(const QString& key, const QString& value) override
     {
+        writes << key + QLatin1Char('=') + value;
         if (!writable)
             return false;
         values[key] = value;
