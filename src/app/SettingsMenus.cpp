@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/MainView.h"
 #include "platform/TextBox.h"
+#include "reading/ReadCommand.h"
 #include "reading/WindowStatus.h"
 #include "speech/Bracket.h"
 #include "speech/Genie.h"
@@ -30,8 +31,9 @@ constexpr int entriesOf(std::u16string_view key)
     return 0;
 }
 
-// Sets a setting whose menu entry is its value and stores it at once. An index that
-// no entry of the menu has changes nothing.
+// Sets a setting whose menu entry is its value, stores it at once and gives the text
+// box the focus back (with the Esc key press when that is set, the new value already
+// counting). An index that no entry of the menu has changes nothing.
 void choose(Context& ctx, int AppState::*setting, std::u16string_view key, int index)
 {
     const NumberKey* k = numberKeyOf(key);
@@ -39,6 +41,7 @@ void choose(Context& ctx, int AppState::*setting, std::u16string_view key, int i
         return;
     ctx.state.*setting = index;
     writeIniNum(ctx, keyText(key), index);
+    text1Focus(ctx);
 }
 
 void focusTextBox(Context& ctx)
@@ -133,6 +136,7 @@ void mojiMN_Click(Context& ctx, int index)
 {
     if (index < 0 || index >= int(charsPerReadTable.size()))
         return;
+    chushiSub(ctx);
     ctx.state.charsPerRead = charsPerReadTable[std::size_t(index)];
     showStatus(ctx);
     writeIniNum(ctx, keyText(u"文字数"), ctx.state.charsPerRead);
@@ -182,6 +186,7 @@ void menuS_Click(Context& ctx, int index)
 {
     if (index == resetEntry && ctx.dialogs && ctx.dialogs->question(QStringLiteral(u"設定を初期値にしますか")))
         resetSettings(ctx);
+    text1Focus(ctx);
 }
 
 void OptionY_Click(Context& ctx, int index)
@@ -209,14 +214,19 @@ void OPTF1_Click(Context& ctx, int index)
     focusTextBox(ctx);
 }
 
+// This box hands the focus back to the text box only while no Esc key press is set,
+// unlike the quote-mark box below.
 void slowly_Click(Context& ctx)
 {
     ctx.state.wordByWord = checkBoxValue(ctx, slowlyBox);
+    if (ctx.state.sendEsc == 0)
+        text1Focus(ctx);
 }
 
 void dainari_Click(Context& ctx)
 {
     ctx.state.ignoreQuoteMark = checkBoxValue(ctx, dainariBox);
+    text1Focus(ctx);
 }
 
 const std::array<SettingsMenu, 10> settingsMenus = {{

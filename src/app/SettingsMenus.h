@@ -10,7 +10,8 @@ struct Context;
 // per read, speed, pitch, parrot, start and end message and Esc menus, the reset, the
 // arrow-key unit and balloon options and the two check boxes. Each menu stores its
 // setting the moment it changes; nothing is saved at the end. The options and check
-// boxes live in memory only and start afresh at every start.
+// boxes live in memory only and start afresh at every start. Most commands end by
+// giving the text box the focus (text1Focus, with its Esc key press when set).
 
 // What the entries of the characters-per-read menu set. From the third entry on it is
 // not the number in the caption: "1500" sets 2000, "3000 " sets 5000.

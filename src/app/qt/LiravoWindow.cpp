@@ -4,6 +4,7 @@
 #include "app/Guide.h"
 #include "app/MainForm.h"
 #include "app/SettingsMenus.h"
+#include "reading/ReadCommand.h"
 #include "reading/WindowStatus.h"
 #include "app/TraceMenu.h"
 #include "app/qt/FormLayout.h"
@@ -193,6 +194,14 @@ void LiravoWindow::connectHandlers()
         entry->setEnabled(true);
         connect(entry, &QAction::triggered, this, handler);
     };
+    const auto button = [this](const char* name, auto handler) {
+        auto* b = static_cast<QPushButton*>(control(QString::fromLatin1(name)));
+        b->setEnabled(true);
+        connect(b, &QPushButton::clicked, this, handler);
+    };
+    button("hen", [this] { hen_Click(ctx_); });
+    button("modosu", [this] { modosu_Click(ctx_); });
+    button("Chushi", [this] { Chushi_Click(ctx_); });
     connectSettings();
     handle("fimigi(0)", [this] {
         ending_ = true;
