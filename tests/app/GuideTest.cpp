@@ -1,7 +1,8 @@
 #include "app/Guide.h"
 #include "app/SettingsMenus.h"
 #include "app/Startup.h"
-#include "support/Fakes.h"
+#include "reading/ReadCommand.h"
+#include "support/Utterances.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -152,4 +153,33 @@ TEST_F(Guide, EntryFillsTheTextBoxInHelpModeAndLeavesTheReadingAlone)
     helpsb_Click(w.ctx, guideEntryCount);
     EXPECT_EQ(s.helpMode, 0);
     EXPECT_TRUE(w.textBox.content.startsWith(QStringLiteral(u"●現在の設定値")));
+}
+
+// The report is Japanese, and the Japanese voice reads it line by line whatever the
+// language: here English, whose voice is never asked for.
+TEST_F(Guide, ReportIsReadByTheJapaneseVoiceWithTheLanguageSetToEnglish)
+{
+    start();
+    lingvo_Click(w.ctx, lang::english);
+    helpsb_Click(w.ctx, settingsReportEntry);
+    w.character.calls.clear();
+    hen_Click(w.ctx);
+    const QStringList calls = w.character.calls;
+    EXPECT_TRUE(calls.contains(QStringLiteral("id:1041"))) << calls.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(calls.contains(QStringLiteral("id:1033")));
+    const QStringList spoken = spokenTexts(w.character);
+    ASSERT_EQ(spoken.size(), 15) << spoken.join(QLatin1Char('|')).toStdString(); // 14 lines and the end phrase
+    EXPECT_EQ(spoken.first(), QStringLiteral(u"●現在の設定値"));
+    EXPECT_EQ(spoken.at(1), QStringLiteral(u"対象言語：英語"));
+    EXPECT_EQ(spoken.at(13), QStringLiteral(u"ﾌｧｲﾙ内のﾏｲﾅｽ記号列：区切らない"));
+    EXPECT_EQ(spoken.last(), QStringLiteral(u"\\pit=200\\読み上げ終了"));
+}
+
+TEST_F(Guide, TheResetLeavesHelpMode)
+{
+    start();
+    helpsb_Click(w.ctx, 2);
+    ASSERT_EQ(w.ctx.state.helpMode, 1);
+    menuS_Click(w.ctx, resetEntry);
+    EXPECT_EQ(w.ctx.state.helpMode, 0);
 }

@@ -2,8 +2,11 @@
 #include "app/Startup.h"
 #include "support/Fakes.h"
 #include "platform/IniSettingsFile.h"
+#include "reading/Dispatch.h"
 
 #include <QFile>
+#include <functional>
+#include <string>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -290,4 +293,71 @@ TEST(SettingsMenus, CheckedEntryShowsTheValueInForce)
     EXPECT_EQ(checked.value("ESCMN"), 0);
     s.charsPerRead = 1500; // possible only by editing the file: no entry shows it
     EXPECT_EQ(settingsMenus[1].current(s), -1);
+}
+
+TEST(CharsPerReadMenu, StopsTheCharacterFirst)
+{
+    FakeWorld w;
+    w.ctx.state.characterShown = 1;
+    w.ctx.state.characterVisibility = 1; // shown only while reading: the Stop hides it
+    mojiMN_Click(w.ctx, 4);
+    EXPECT_EQ(w.ctx.state.stopFlag, 1);
+    EXPECT_EQ(w.character.calls, (QStringList{"stop", "hide"}));
+    EXPECT_EQ(w.ctx.state.charsPerRead, 4000);
+}
+
+// The commands end by focusing the text box, which sends one Esc key press while the
+// "ESC" setting is on; the settings that turn it on or off count at once.
+TEST(SettingsFocus, EscKeyPressFollowsTheSettingInForce)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Context&)> command;
+        int sendEscBefore;
+        int escapes;
+    };
+    const Case cases[] = {
+        {"speed", [](Context& c) { menuGspdT_Click(c, 3); }, 1, 1},
+        {"pitch", [](Context& c) { menuJpiT_Click(c, 3); }, 0, 0},
+        {"Esc on", [](Context& c) { ESCMN_Click(c, 1); }, 0, 1},
+        {"Esc off", [](Context& c) { ESCMN_Click(c, 0); }, 1, 0},
+        {"reset declined", [](Context& c) { menuS_Click(c, resetEntry); }, 1, 1},
+        {"quote box", [](Context& c) { dainari_Click(c); }, 1, 1},
+        {"word box", [](Context& c) { slowly_Click(c); }, 1, 0},
+        {"language", [](Context& c) { lingvo_Click(c, lang::english); }, 1, 0},
+    };
+    for (const Case& c : cases) {
+        FakeWorld w;
+        w.dialogs.answers = {false};
+        w.ctx.state.sendEsc = c.sendEscBefore;
+        c.command(w.ctx);
+        EXPECT_EQ(w.keys.sent.size(), c.escapes) << c.what;
+        EXPECT_EQ(w.textBox.focusCount > 0, c.what != std::string("word box") && c.what != std::string("language"))
+            << c.what;
+    }
+    FakeWorld w; // without Esc the word box hands the focus back too
+    slowly_Click(w.ctx);
+    EXPECT_EQ(w.textBox.focusCount, 1);
+}
+
+// The reset unticks the boxes before it turns the Esc key press off: the quote box's
+// own focusing still sends one, the word box's does not focus while it is on, and the
+// reset's last focusing no longer sends any.
+TEST_F(Reset, UntickingRunsTheBoxesOwnFocusingBeforeEscIsTurnedOff)
+{
+    s.sendEsc = 1;
+    menuS_Click(w.ctx, resetEntry);
+    EXPECT_EQ(w.keys.sent, QStringList{"{ESC}"});
+    EXPECT_EQ(s.sendEsc, 0);
+}
+
+TEST_F(Reset, UntickedQuoteBoxStopsRemovingQuoteMarks)
+{
+    QString quoted = QStringLiteral("> saluton\r\n> amiko");
+    getdata2(w.ctx, quoted);
+    EXPECT_EQ(quoted, QStringLiteral(" saluton\r\n amiko"));
+    menuS_Click(w.ctx, resetEntry);
+    quoted = QStringLiteral("> saluton\r\n> amiko");
+    getdata2(w.ctx, quoted);
+    EXPECT_EQ(quoted, QStringLiteral("> saluton\r\n> amiko"));
 }

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -177,27 +178,31 @@ struct EndToEndSettings : ::testing::Test {
         EXPECT_EQ(liravo.exitCode(), 0);
     }
 
-    // The box "設定値". Alt+Q ticks ">無視(&Q)" and gives it the focus (the second press
-    // unticks it); from there the tab order passes the two option groups and the
-    // length, start and chunk boxes.
+    // Alt+Q twice ticks and unticks ">無視(&Q)", whose command gives the text box the focus.
+    void focusTextBox() { keys({QStringLiteral("alt+q"), QStringLiteral("alt+q")}); }
+
+    // The box "設定値": the first box holding a number before the text box in the tab
+    // order (the buttons in between copy nothing). Called before anything numeric is
+    // on the clipboard in this run.
     QString charsPerReadBox()
     {
-        keys({QStringLiteral("alt+q"), QStringLiteral("alt+q")});
-        keys(QStringList(6, QStringLiteral("Tab")));
-        return copyFocusedText();
-    }
-
-    // The guide's last entry "設定状況", then on through the tab order to the text box.
-    QString settingsReport()
-    {
-        keys({QStringLiteral("alt+g"), QStringLiteral("Up"), QStringLiteral("Return")});
-        for (int tab = 0; tab < 8; ++tab) {
-            keys({QStringLiteral("Tab")});
+        focusTextBox();
+        const QRegularExpression number(QStringLiteral("^ [0-9]+$"));
+        for (int step = 0; step < 8; ++step) {
+            keys({QStringLiteral("shift+Tab")});
             const QString text = copyFocusedText();
-            if (text.startsWith(QStringLiteral(u"●現在の設定値")))
+            if (number.match(text).hasMatch())
                 return text;
         }
         return {};
+    }
+
+    // The guide's last entry "設定状況", copied from the text box.
+    QString settingsReport()
+    {
+        focusTextBox();
+        keys({QStringLiteral("alt+g"), QStringLiteral("Up"), QStringLiteral("Return")});
+        return copyFocusedText();
     }
 
     QByteArray settingsFile() const
