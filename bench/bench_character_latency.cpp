@@ -91,36 +91,6 @@ private:
     Clock::time_point stopped_{};
 };
 
-// Drains in real time, as a sound device would, without needing one.
-class RealTimeNullSink : public NullSink {
-public:
-    void begin(int rate) override { rate_ = rate; }
-    void write(const int16_t*, int n) override
-    {
-        std::lock_guard lock(mutex_);
-        pending_ += n;
-    }
-    void drain() override
-    {
-        std::unique_lock lock(mutex_);
-        stopped_.wait_for(lock, std::chrono::milliseconds(pending_ * 1000 / rate_), [this] { return pending_ == 0; });
-        pending_ = 0;
-    }
-    void stop() override
-    {
-        std::lock_guard lock(mutex_);
-        pending_ = 0;
-        stopped_.notify_all();
-    }
-
-private:
-    int rate_ = 22050;
-    qint64 pending_ = 0;
-    std::mutex mutex_;
-    std::condition_variable stopped_;
-};
-
-
 // espeak-ng cannot be started again in a process once it has been shut down after
 // speaking, so the benchmarks share one engine for the whole run.
 EspeakEngine& sharedEngine()
@@ -129,8 +99,8 @@ EspeakEngine& sharedEngine()
     return *engine;
 }
 
-// The character speaking English into a timed sink, in front of the device or of a
-// sink that sounds in real time.
+// The character speaking English into a timed sink, in front of the device or of the
+// silent sink, which keeps time as a device would.
 struct Rig {
     explicit Rig(std::unique_ptr<AudioSink> into)
         : inner(std::move(into))
@@ -154,7 +124,7 @@ std::unique_ptr<Rig> makeRig(benchmark::State& state, bool device)
     }
     if (device)
         return std::make_unique<Rig>(std::make_unique<DeviceSink>());
-    return std::make_unique<Rig>(std::make_unique<RealTimeNullSink>());
+    return std::make_unique<Rig>(std::make_unique<NullSink>());
 }
 
 double ms(Clock::duration d)

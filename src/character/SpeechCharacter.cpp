@@ -1,25 +1,12 @@
 #include "character/SpeechCharacter.h"
 
 #include "base/Languages.h"
+#include "character/CharacterFileLookup.h"
 #include "character/SpeechTags.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <chrono>
 #include <cstdio>
-
-namespace {
-
-QString findCharacterFile(const QString& file)
-{
-    if (QFileInfo(file).isAbsolute())
-        return file;
-    const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(file);
-    return QFileInfo::exists(besideProgram) ? besideProgram : file;
-}
-
-} // namespace
 
 SpeechCharacter::SpeechCharacter(SpeechEngine& engine, AudioSink& audio, CharacterView* view, QObject* parent)
     : QObject(parent)
@@ -49,8 +36,13 @@ CharacterResult SpeechCharacter::load(const QString& name, const QString& file)
 {
     QString why;
     CharacterProfile read;
-    if (!CharacterProfile::read(findCharacterFile(file), read, why))
-        return CharacterResult::otherError(QStringLiteral("Cannot load the character %1: %2").arg(name, why));
+    if (!CharacterFileLookup::read(file, QCoreApplication::applicationDirPath(), read, why)) {
+        // The message box says only that the character is missing; the places tried go
+        // where someone installing the program can read them.
+        const QString message = QStringLiteral("Cannot load the character %1: %2").arg(name, why);
+        std::fprintf(stderr, "liravo: %s\n", qPrintable(message));
+        return CharacterResult::otherError(message);
+    }
     {
         std::lock_guard lock(mutex_); // the thread reads gesture times from it
         profile_ = read;

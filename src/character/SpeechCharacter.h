@@ -35,8 +35,8 @@ public:
                     QObject* parent = nullptr);
     ~SpeechCharacter() override;
 
-    // `file` relative to no folder is looked for next to the program first, then in
-    // the working folder.
+    // `file` is looked for as CharacterFileLookup says; a failure also goes to standard
+    // error with every place tried.
     CharacterResult load(const QString& name, const QString& file) override;
     CharacterResult setLanguageId(int languageId) override;
     CharacterResult speak(const QString& text) override;
