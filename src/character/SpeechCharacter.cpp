@@ -28,7 +28,7 @@ SpeechCharacter::~SpeechCharacter()
         std::lock_guard lock(mutex_);
         quitting_ = true;
     }
-    stop();
+    silence();
     worker_.join();
 }
 
@@ -87,6 +87,20 @@ CharacterResult SpeechCharacter::hide()
 
 CharacterResult SpeechCharacter::stop()
 {
+    if (!loaded_)
+        return CharacterResult::otherError(QStringLiteral("The character is not loaded"));
+    silence();
+    if (view_) {
+        view_->setBalloon(QString());
+        view_->gesture(QStringLiteral("restpose"));
+    }
+    return CharacterResult::success();
+}
+
+// Cancels every request made so far: the queue is emptied, the sink callback refuses the
+// rest of the utterance being synthesised and the audio sink drops what it holds.
+void SpeechCharacter::silence()
+{
     {
         std::lock_guard lock(mutex_);
         queue_.clear();
@@ -98,11 +112,6 @@ CharacterResult SpeechCharacter::stop()
     }
     wake_.notify_all();
     idle_.notify_all();
-    if (view_ && !quitting_) {
-        view_->setBalloon(QString());
-        view_->gesture(QStringLiteral("restpose"));
-    }
-    return loaded_ ? CharacterResult::success() : CharacterResult::otherError(QStringLiteral("The character is not loaded"));
 }
 
 bool SpeechCharacter::waitUntilIdle(int timeoutMs)

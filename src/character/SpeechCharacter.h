@@ -57,6 +57,7 @@ public:
 
 private:
     CharacterResult enqueue(CharacterRequest::Kind kind, const QString& text);
+    void silence();
     void run();
     void serve(const CharacterRequest& request);
     void speakNow(const CharacterRequest& request);
