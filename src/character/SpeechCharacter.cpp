@@ -8,6 +8,18 @@
 #include <chrono>
 #include <cstdio>
 
+namespace {
+
+// A text for a view call gets storage of its own that only the call holds: the view may keep
+// it on the other thread, and Qt's reference count, compiled without ThreadSanitizer, would
+// hide that hand-over from it.
+QString ownCopy(const QString& text)
+{
+    return QString(text.constData(), text.size());
+}
+
+} // namespace
+
 SpeechCharacter::SpeechCharacter(SpeechEngine& engine, AudioSink& audio, CharacterView* view, QObject* parent)
     : QObject(parent)
     , engine_(engine)
@@ -173,7 +185,7 @@ void SpeechCharacter::serve(const CharacterRequest& request)
         break;
     case CharacterRequest::Kind::Play: {
         const QString name = request.text;
-        toView(request.id, [name](CharacterView& v) {
+        toView(request.id, [name = ownCopy(name)](CharacterView& v) {
             v.setBalloon(QString());
             v.gesture(name);
         });
@@ -200,8 +212,7 @@ void SpeechCharacter::serve(const CharacterRequest& request)
 void SpeechCharacter::speakNow(const CharacterRequest& request)
 {
     const TaggedUtterance utterance = SpeechTags::parse(request.text);
-    const QString shown = utterance.shown;
-    toView(request.id, [shown](CharacterView& v) { v.setBalloon(shown); });
+    toView(request.id, [shown = ownCopy(utterance.shown)](CharacterView& v) { v.setBalloon(shown); });
     audio_.begin(engine_.sampleRate());
     const quint64 id = request.id;
     const bool done = engine_.synthesize(request.languageId, utterance.spoken, utterance.prosody,
@@ -229,16 +240,28 @@ void SpeechCharacter::pauseFor(quint64 id, int ms)
 }
 
 // Hands a view call to the user-interface thread; it is dropped there if a stop has
-// cancelled the request in the meantime.
-template <typename F> void SpeechCharacter::toView(quint64 id, F call)
+// cancelled the request in the meantime. The calls travel in a queue of ours, and the event
+// that names the slot is posted under the queue's lock, which the slot takes before the
+// event is done with: the hand-over between the threads rests on our lock alone, plain to
+// see for a reader and for ThreadSanitizer (Qt's own event queue is compiled without it).
+void SpeechCharacter::toView(quint64 id, std::function<void(CharacterView&)> call)
 {
     if (!view_)
         return;
-    QMetaObject::invokeMethod(
-        this,
-        [this, id, call] {
-            if (isCurrent(id))
-                call(*view_);
-        },
-        Qt::QueuedConnection);
+    std::lock_guard lock(viewMutex_);
+    viewCalls_.push_back({id, std::move(call)});
+    QMetaObject::invokeMethod(this, "deliverViewCalls", Qt::QueuedConnection);
+}
+
+void SpeechCharacter::deliverViewCalls()
+{
+    std::deque<ViewCall> calls;
+    {
+        std::lock_guard lock(viewMutex_);
+        calls.swap(viewCalls_);
+    }
+    for (const ViewCall& c : calls) {
+        if (isCurrent(c.id))
+            c.call(*view_);
+    }
 }

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -63,7 +64,8 @@ private:
     void speakNow(const CharacterRequest& request);
     void pauseFor(quint64 id, int ms);
     bool isCurrent(quint64 id) const { return id >= firstLiveId_.load(); }
-    template <typename F> void toView(quint64 id, F call);
+    void toView(quint64 id, std::function<void(CharacterView&)> call);
+    Q_INVOKABLE void deliverViewCalls();
 
     SpeechEngine& engine_;
     AudioSink& audio_;
@@ -82,5 +84,12 @@ private:
     quint64 nextId_ = 1;
     std::atomic<quint64> firstLiveId_{1};
     std::mutex audioMutex_; // a sample write and a stop never interleave
+
+    struct ViewCall {
+        quint64 id;
+        std::function<void(CharacterView&)> call;
+    };
+    std::mutex viewMutex_;
+    std::deque<ViewCall> viewCalls_; // on their way to the user-interface thread
     std::thread worker_;
 };
