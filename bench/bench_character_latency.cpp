@@ -28,10 +28,7 @@ using Clock = std::chrono::steady_clock;
 const QString tenWords = QStringLiteral("The quick brown fox jumps over the lazy dog, they say.");
 const QString longText = QStringLiteral("This sentence goes on and on for a long while. ").repeated(30);
 
-QString characterFile()
-{
-    return QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../data/papago.chr"));
-}
+const QString characterFile = QStringLiteral(LIRAVO_DATA_DIR "/papago.chr");
 
 // Passes everything on to the real sink and notes when samples arrive and when a stop
 // has done its work. Optionally paces drain like a device, so that speech lasts.
@@ -107,8 +104,6 @@ struct Rig {
         , sink(*inner)
         , character(sharedEngine(), sink)
     {
-        character.load(QStringLiteral("Papago"), characterFile());
-        character.setLanguageId(1033);
     }
     std::unique_ptr<AudioSink> inner;
     TimingSink sink;
@@ -122,9 +117,17 @@ std::unique_ptr<Rig> makeRig(benchmark::State& state, bool device)
         state.SkipWithError("no sound device");
         return nullptr;
     }
-    if (device)
-        return std::make_unique<Rig>(std::make_unique<DeviceSink>());
-    return std::make_unique<Rig>(std::make_unique<NullSink>());
+    auto rig = device ? std::make_unique<Rig>(std::make_unique<DeviceSink>())
+                      : std::make_unique<Rig>(std::make_unique<NullSink>());
+    CharacterResult ready = rig->character.load(QStringLiteral("Papago"), characterFile);
+    if (ready.ok())
+        ready = rig->character.setLanguageId(1033);
+    if (!ready.ok()) {
+        // Waiting for a first sample that never comes would hang the run.
+        state.SkipWithError("the character could not be loaded");
+        return nullptr;
+    }
+    return rig;
 }
 
 double ms(Clock::duration d)

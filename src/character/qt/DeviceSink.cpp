@@ -96,8 +96,9 @@ DeviceSink::DeviceSink(const QAudioDevice& device)
 {
 }
 
-DeviceSink::DeviceSink(StreamMaker makeStream)
-    : pump_(new DevicePump(*this, std::move(makeStream)))
+DeviceSink::DeviceSink(StreamMaker makeStream, std::chrono::milliseconds stallMargin)
+    : stallMargin_(stallMargin)
+    , pump_(new DevicePump(*this, std::move(makeStream)))
 {
     thread_.setObjectName(QStringLiteral("liravo-audio"));
     pump_->moveToThread(&thread_);
@@ -160,7 +161,7 @@ void DeviceSink::drain()
     std::unique_lock lock(mutex_);
     if (!silent_) {
         const quint64 stopsBefore = stops_;
-        const Clock::time_point deadline = Clock::now() + unheard() + stallMargin;
+        const Clock::time_point deadline = Clock::now() + unheard() + stallMargin_;
         const bool taken = changed_.wait_until(
             lock, deadline, [&] { return silent_ || pending_.isEmpty() || stops_ != stopsBefore; });
         if (!taken) {

@@ -31,13 +31,14 @@ class DeviceSink : public AudioSink {
 public:
     using StreamMaker = std::function<std::unique_ptr<PcmStream>()>;
 
-    // How much longer than the unheard speech drain waits for a device.
-    static constexpr std::chrono::milliseconds stallMargin{1000};
+    // How much longer than the unheard speech drain waits for a device. A stream that has
+    // just been opened may take nothing for a while: 1.8 s on pulseaudio's null sink.
+    static constexpr std::chrono::milliseconds defaultStallMargin{3000};
 
     // A null device means the system's default output.
     explicit DeviceSink(const QAudioDevice& device = QAudioDevice());
     // Streams made by this function, on the audio thread: another kind of device.
-    explicit DeviceSink(StreamMaker makeStream);
+    explicit DeviceSink(StreamMaker makeStream, std::chrono::milliseconds stallMargin = defaultStallMargin);
     ~DeviceSink() override;
 
     void begin(int sampleRate) override;
@@ -56,6 +57,7 @@ private:
     void dropStalled(std::unique_lock<std::mutex>& lock);
     Clock::duration unheard() const;
 
+    const std::chrono::milliseconds stallMargin_;
     QThread thread_;
     DevicePump* pump_;
     NullSink silence_; // keeps time once the device has failed

@@ -79,11 +79,13 @@ private:
     FakeDevice& device_;
 };
 
+constexpr std::chrono::milliseconds stallMargin{300};
+
 // The character speaking through a device sink on the fake device.
 struct FakeDeviceRig {
     FakeDevice device;
     ToneEngine engine;
-    DeviceSink sink{[this] { return std::make_unique<FakeStream>(device); }};
+    DeviceSink sink{[this] { return std::make_unique<FakeStream>(device); }, stallMargin};
     SpeechCharacter character{engine, sink};
 
     FakeDeviceRig()
@@ -148,8 +150,8 @@ TEST(DeviceSink, AStalledDeviceHoldsTheQueueNoLongerThanTheSpeechAndAMargin)
     const qint64 again = rig.say(QStringLiteral("w"));
     const std::string warnings = testing::internal::GetCapturedStderr();
     ASSERT_GE(took, 0) << "drain waited for ever";
-    EXPECT_GE(took, 2 * wordMs + DeviceSink::stallMargin.count() - 5);
-    EXPECT_LT(took, 2 * wordMs + DeviceSink::stallMargin.count() + 2000);
+    EXPECT_GE(took, 2 * wordMs + stallMargin.count() - 5);
+    EXPECT_LT(took, 2 * wordMs + stallMargin.count() + 2000);
     EXPECT_GE(again, 0);
     EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), 1) << warnings;
     EXPECT_NE(warnings.find("stopped taking sound"), std::string::npos) << warnings;
@@ -195,7 +197,8 @@ TEST(DeviceSink, PlaysOnADeviceAndStopsAtOnce)
     ASSERT_TRUE(character.setLanguageId(1040).ok());
     character.speak(QStringLiteral("w w w w w")); // half a second
     EXPECT_FALSE(character.waitUntilIdle(200));   // still sounding
-    EXPECT_TRUE(character.waitUntilIdle(3000));
+    // A new stream may take nothing at first (1.8 s on pulseaudio's null sink).
+    EXPECT_TRUE(character.waitUntilIdle(10000));
     EXPECT_FALSE(sink.isSilent());
     character.speak(QStringLiteral("w ").repeated(100)); // ten seconds
     EXPECT_FALSE(character.waitUntilIdle(200));
