@@ -20,13 +20,19 @@
 #include <functional>
 
 // Records every request as "load:Peedy", "id:1040", "speak:text", "play:Greet",
-// "stop", "show", "hide". Language IDs without an engine fail like the real one.
+// "stop", "show", "hide", and answers as the real character does (the contract tests in
+// tests/character run against both): nothing but load works before a load, a language ID
+// without an engine fails as a platform error and leaves the previous one in force, and
+// speech needs a language. `performed` lists what a real character would carry out, in
+// order: "show", "speak 1040:text", "play:Greet", "hide".
 class RecordingCharacter : public Character {
 public:
     QStringList calls;
+    QStringList performed;
     QSet<int> engines = voiceIds<QSet<int>>();
     bool loadFails = false;
     bool loaded = false;
+    int languageId = 0; // the engine in force; 0 before the first successful choice
 
     CharacterResult load(const QString& name, const QString&) override
     {
@@ -39,21 +45,49 @@ public:
     CharacterResult setLanguageId(int id) override
     {
         calls << QStringLiteral("id:%1").arg(id);
+        if (!loaded)
+            return notLoaded();
         if (!engines.contains(id))
             return CharacterResult::platformError(QStringLiteral("no engine for language %1").arg(id));
+        languageId = id;
         return CharacterResult::success();
     }
-    CharacterResult speak(const QString& text) override { return record(QStringLiteral("speak:") + text); }
-    CharacterResult play(const QString& name) override { return record(QStringLiteral("play:") + name); }
-    CharacterResult stop() override { return record(QStringLiteral("stop")); }
-    CharacterResult show() override { return record(QStringLiteral("show")); }
-    CharacterResult hide() override { return record(QStringLiteral("hide")); }
+    CharacterResult speak(const QString& text) override
+    {
+        calls << QStringLiteral("speak:") + text;
+        if (loaded && languageId == 0)
+            return CharacterResult::otherError(QStringLiteral("no language chosen for speech"));
+        return perform(QStringLiteral("speak %1:%2").arg(languageId).arg(text));
+    }
+    CharacterResult play(const QString& name) override
+    {
+        calls << QStringLiteral("play:") + name;
+        return perform(QStringLiteral("play:") + name);
+    }
+    CharacterResult stop() override
+    {
+        calls << QStringLiteral("stop");
+        return loaded ? CharacterResult::success() : notLoaded();
+    }
+    CharacterResult show() override
+    {
+        calls << QStringLiteral("show");
+        return perform(QStringLiteral("show"));
+    }
+    CharacterResult hide() override
+    {
+        calls << QStringLiteral("hide");
+        return perform(QStringLiteral("hide"));
+    }
 
 private:
-    CharacterResult record(const QString& call)
+    static CharacterResult notLoaded() { return CharacterResult::otherError(QStringLiteral("not loaded")); }
+    CharacterResult perform(const QString& what)
     {
-        calls << call;
-        return loaded ? CharacterResult::success() : CharacterResult::otherError(QStringLiteral("not loaded"));
+        if (!loaded)
+            return notLoaded();
+        performed << what;
+        return CharacterResult::success();
     }
 };
 
@@ -211,7 +245,8 @@ public:
     void setKeyDownHook(KeyDownHook h) override { hook = std::move(h); }
 };
 
-// A context wired to fresh fakes; the character is loaded.
+// A context wired to fresh fakes; the character is loaded and set to the Italian engine,
+// as after start-up.
 struct FakeWorld {
     RecordingCharacter character;
     FakeDialogs dialogs;
@@ -226,6 +261,7 @@ struct FakeWorld {
     FakeWorld()
     {
         character.loaded = true;
+        character.languageId = languageId::italian;
         ctx.character = &character;
         ctx.dialogs = &dialogs;
         ctx.events = &events;
