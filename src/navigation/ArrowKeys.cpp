@@ -138,7 +138,7 @@ void readWordBefore(Context& ctx, TextBox& box, TextWindow& text, int p)
     int k = i; // 1-based, from the delimiter back
     while (k >= 1 && isBlankOrBreak(text.at(k - 1)))
         --k;
-    box.setSelection(k >= 1 ? k + 1 : 0, 0);
+    box.setSelection(k >= 1 ? text.beforeLeftStep(k + 1) : 0, 0);
 }
 
 // False when the key's handling ends without the final focus.

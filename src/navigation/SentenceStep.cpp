@@ -121,5 +121,5 @@ void bunup(Context& ctx)
     }
     if (k < 0)
         k = 0;
-    box.setSelection(k + 1, 0);
+    box.setSelection(text.beforeLeftStep(k + 1), 0);
 }

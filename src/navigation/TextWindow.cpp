@@ -44,3 +44,8 @@ int TextWindow::indexOf(QStringView what, int from)
     }
     return -1;
 }
+
+int TextWindow::beforeLeftStep(int offset)
+{
+    return at(offset - 1) == u'\r' && at(offset) == u'\n' ? offset + 1 : offset;
+}

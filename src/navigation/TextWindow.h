@@ -24,6 +24,11 @@ public:
     // The offset of the first `what` at or after `from`, or -1.
     int indexOf(QStringView what, int from);
 
+    // Where to put the caret so that the Left key's own step lands at offset - 1. The
+    // caret cannot stand between the CR and LF of a line break: there it goes past
+    // the LF, and the step back passes the whole break.
+    int beforeLeftStep(int offset);
+
 private:
     // Pieces start at multiples of this; a handler's scan seldom needs more than one.
     static constexpr int pieceLength = 1024;

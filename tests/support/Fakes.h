@@ -99,6 +99,7 @@ public:
     QStringList questions;
     QList<bool> answers;
     QStringList inputs;
+    QStringList inputDefaults; // the text each input box offered
     int beeps = 0;
 
     void message(const QString& text) override { messages << text; }
@@ -107,9 +108,10 @@ public:
         questions << text;
         return answers.isEmpty() ? true : answers.takeFirst();
     }
-    QString input(const QString& prompt, const QString&) override
+    QString input(const QString& prompt, const QString& defaultText) override
     {
         questions << prompt;
+        inputDefaults << defaultText;
         return inputs.isEmpty() ? QString() : inputs.takeFirst();
     }
     QString openFile(const QString&, const QStringList&) override
