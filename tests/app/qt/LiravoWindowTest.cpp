@@ -176,6 +176,32 @@ TEST_F(WindowFixture, ScreenReadersHearTheCaptions)
     window->hide();
 }
 
+// The function-key menu has no caption on screen; a screen reader names it by what it holds.
+TEST_F(WindowFixture, TheFunctionKeyMenuHasAnAccessibleName)
+{
+    window->show();
+    QMenuBar* bar = window->menuBar();
+    QAccessibleInterface* barFace = QAccessible::queryAccessibleInterface(bar);
+    ASSERT_NE(barFace, nullptr);
+    QAction* fk = window->action(QStringLiteral("fkMB"));
+    EXPECT_EQ(fk->text(), QString());
+    const int index = int(bar->actions().indexOf(fk));
+    QAccessibleInterface* item = barFace->child(index);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(QAccessible::Name), QStringLiteral(u"キー操作"));
+    EXPECT_EQ(item->role(), QAccessible::MenuItem);
+    EXPECT_EQ(barFace->indexOfChild(item), index);
+    QAccessibleInterface* popup = item->child(0);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->text(QAccessible::Name), QStringLiteral(u"キー操作"));
+    EXPECT_EQ(popup->parent(), item);
+    EXPECT_EQ(popup->childCount(), 3);
+    // The other entries keep their captions as names.
+    EXPECT_EQ(barFace->child(int(bar->actions().indexOf(window->action(QStringLiteral("ichi")))))->text(QAccessible::Name),
+              QStringLiteral(u"開始位置(I)"));
+    window->hide();
+}
+
 TEST_F(WindowFixture, TabReachesEveryControlInReadingOrder)
 {
     QStringList order;
