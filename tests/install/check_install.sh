@@ -85,7 +85,7 @@ manuals() {
     [ -f "$page" ] || fail "no manual page for $p"
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null) || true
     [ -z "$warnings" ] || fail "man warns about $p.1: $warnings"
-    text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$page" 2>/dev/null | col -b)
+    text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$page" 2>/dev/null | sed 's/.\x08//g')
     grep -q "^ *$p - " <<<"$text" || fail "$p.1 has no NAME line for $p"
     for option in $(QT_QPA_PLATFORM=offscreen "$root/bin/$p" --help 2>&1 | grep -oE -- '--[a-zA-Z][a-zA-Z-]*' | sort -u); do
       grep -qF -- "$option" <<<"$text" || fail "$p.1 does not mention $option"
