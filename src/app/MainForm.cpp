@@ -1,12 +1,9 @@
 #include "app/MainForm.h"
 
 #include "base/Context.h"
-#include "base/Languages.h"
-#include "base/Text.h"
 #include "platform/Dialogs.h"
 #include "platform/EventPump.h"
 #include "platform/MainView.h"
-#include "platform/TextBox.h"
 
 namespace {
 
@@ -17,29 +14,6 @@ void endProgram(Context& ctx)
 }
 
 } // namespace
-
-void setCaption(Context& ctx)
-{
-    const AppState& s = ctx.state;
-    const bool known = isLanguageIndex(s.languageSetting);
-    QString caption = QStringLiteral("LIRAVO ver.6.31 ") + QStringLiteral(" (")
-                      + (known ? languageName(s.languageSetting) : QString()) + QStringLiteral(") ")
-                      + s.filePath;
-    if (!s.filePath.isEmpty() && s.blockCount > 0)
-        caption += QStringLiteral(" (") + numText(s.blockIndex + 1) + QStringLiteral(" /") + numText(s.blockCount)
-                   + QStringLiteral(" )");
-    if (ctx.view)
-        ctx.view->setCaption(caption);
-}
-
-void showStatus(Context& ctx)
-{
-    const AppState& s = ctx.state;
-    const int textLength = ctx.textBox ? ctx.textBox->length() : 0;
-    if (ctx.view)
-        ctx.view->setStatus(numText(textLength), numText(s.readStart), numText(s.readLength),
-                            numText(s.charsPerRead));
-}
 
 void CHANGSIZ(Context& ctx)
 {

@@ -3,6 +3,7 @@
 #include "base/Context.h"
 #include "base/Ini.h"
 #include "app/MainForm.h"
+#include "reading/WindowStatus.h"
 #include "base/Languages.h"
 #include "platform/Character.h"
 #include "platform/Dialogs.h"
@@ -56,8 +57,6 @@ void readSettings(Context& ctx, const QString& programFolder)
     s.languageSetting = readIniNumber(ctx, u"言語");
     s.readingLanguage = s.languageSetting;
     s.splitOnDashes = readIniNumber(ctx, u"区切");
-    s.dashRun = QStringLiteral("---------");
-    s.wordLimitSelector = 2;
     s.foreignSpeed = readIniNumber(ctx, u"speed");
     s.foreignPitch = readIniNumber(ctx, u"pit");
     s.japaneseSpeed = readIniNumber(ctx, u"speedj");
@@ -102,7 +101,6 @@ bool Form_Load(Context& ctx, const StartupOptions& options)
     readSettings(ctx, options.programFolder);
     setCaption(ctx);
     sizeWindow(ctx);
-    s.balloonMode = 0;
     s.helpMode = 0;
     s.charsPerRead = readIniNumber(ctx, u"文字数");
     showStatus(ctx);

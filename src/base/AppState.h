@@ -7,25 +7,15 @@
 // indexes: 0 is false, any other value true, unless the comment says otherwise.
 struct AppState {
     // Reading state.
-    int languageSetting = 0;     // language index 0..10 ("言語")
+    int languageSetting = 0;     // language index ("言語"), see base/Languages.h
     int readingLanguage = 0;     // language index in force for the reading in progress
     int readStart = 0;           // 0-based offset in the text box where the chunk starts
     int readLength = 0;          // characters in the current chunk
     int charsPerRead = 2000;     // "文字数"
-    int readUnit = 0;            // 0 chunk, 1 character, 2 word, 3 sentence
     int stopFlag = 0;
     int helpMode = 0;            // 1 while the text box shows a guide section or the report
     int convMode = 1;            // 3 = Japanese voice (katakana), other = Italian voice
     int noNotationMarks = 0;     // 1 when the chunk holds none of "^", "x", "X"
-    int ignoreQuoteMark = 0;
-    int wordByWord = 0;
-    int balloonMode = 0;         // 0 balloon shows the source, 1 the converted text
-    int continuePos = 0;
-    int lastReadCaret = 0;
-    int askTopAtEnd = 0;
-    int lineSegmentEnd = 0;
-    int lineSegmentStart = 0;
-    int lineSegmentFromTop = 0;
     int characterShown = 0;
     QString sentLanguageId;      // language ID last applied to the engine, as text
     QString requestedLanguageId; // language ID last requested with "id", as text
@@ -49,6 +39,4 @@ struct AppState {
     int splitOnDashes = 0;       // "区切"
     int listSpeechMode = 1;      // "mesflg": 0 none, 1 clipboard, 2 character
     QString lastFolder;          // "zenkai"
-    QString dashRun = QStringLiteral("---------");
-    int wordLimitSelector = 2;   // chooses one of the foreign reader's word-count limits
 };

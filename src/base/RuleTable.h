@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QHash>
 #include <QStringView>
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string_view>
 
-// The rewriting tables of the Esperanto conversion and their lookup.
-namespace rules {
+// The rewriting tables of the conversions (syllables for the Italian voice, katakana,
+// romaji) and the one lookup they share.
 
 // One row of a rewriting table: the key as written, and what replaces it.
 struct Rule {
@@ -15,7 +16,12 @@ struct Rule {
     std::u16string_view value;
 };
 
-// True when no two rows share a key; used in static_assert next to each table.
+inline QStringView toView(std::u16string_view text)
+{
+    return QStringView(text.data(), qsizetype(text.size()));
+}
+
+// True when no two rows share a key; for tables that are searched row by row.
 template <std::size_t N>
 constexpr bool keysAreUnique(const std::array<Rule, N>& rules)
 {
@@ -29,53 +35,60 @@ constexpr bool keysAreUnique(const std::array<Rule, N>& rules)
 template <std::size_t N>
 constexpr bool keysHaveLength(const std::array<Rule, N>& rules, std::size_t length)
 {
-    for (const Rule& r : rules)
-        if (r.key.size() != length)
-            return false;
-    return true;
+    return std::all_of(rules.begin(), rules.end(), [length](const Rule& r) { return r.key.size() == length; });
 }
 
-// Constant-time lookup of the keys of one length (up to four UTF-16 units), so
-// that a longest-match scan over a long word stays linear. Keys compare exactly.
-class RuleIndex {
+// A table whose keys all have one length. The literal rows stay in the order of the
+// charts they copy; the table keeps a copy sorted at compile time, so that a lookup
+// is a binary search whatever the table's size and a scan over a long word stays
+// linear. Keys compare exactly, case and all.
+template <std::size_t N>
+class RuleTable {
 public:
-    template <std::size_t N>
-    explicit RuleIndex(const std::array<Rule, N>& rules)
+    consteval explicit RuleTable(const std::array<Rule, N>& rows)
+        : rules_(rows)
     {
-        length_ = N == 0 ? 0 : rules[0].key.size();
-        map_.reserve(qsizetype(N));
-        for (const Rule& r : rules)
-            map_.insert(pack(QStringView(r.key.data(), qsizetype(r.key.size()))), r.value);
+        std::sort(rules_.begin(), rules_.end(), [](const Rule& a, const Rule& b) { return a.key < b.key; });
     }
 
-    qsizetype keyLength() const { return length_; }
+    constexpr std::size_t keyLength() const { return rules_[0].key.size(); }
 
-    // The value for the keyLength() units of text at `at`, or nullptr when they are
-    // no key (or the text is too short).
-    const std::u16string_view* find(QStringView text, qsizetype at) const
+    // A table is sound when every key has the table's length, no key repeats and no
+    // row replaces its key by nothing.
+    constexpr bool isSound() const
     {
-        if (length_ == 0 || at < 0 || at + length_ > text.size())
+        for (std::size_t i = 0; i < N; ++i) {
+            if (rules_[i].key.size() != keyLength() || rules_[i].value.empty())
+                return false;
+            if (i > 0 && rules_[i - 1].key == rules_[i].key)
+                return false;
+        }
+        return true;
+    }
+
+    // The rule whose key is the beginning of `rest`, or nullptr when `rest` is shorter
+    // than the keys or begins with no key.
+    const Rule* match(QStringView rest) const
+    {
+        const auto length = qsizetype(keyLength());
+        if (rest.size() < length)
             return nullptr;
-        const auto it = map_.constFind(pack(text.mid(at, length_)));
-        return it == map_.cend() ? nullptr : &it.value();
+        const std::u16string_view key(rest.utf16(), std::size_t(length));
+        const auto it = std::lower_bound(rules_.begin(), rules_.end(), key,
+                                         [](const Rule& rule, std::u16string_view k) { return rule.key < k; });
+        return it != rules_.end() && it->key == key ? &*it : nullptr;
     }
 
 private:
-    static quint64 pack(QStringView key)
-    {
-        quint64 code = 0;
-        for (const QChar c : key)
-            code = (code << 16) | c.unicode();
-        return code;
-    }
-
-    qsizetype length_ = 0;
-    QHash<quint64, std::u16string_view> map_;
+    std::array<Rule, N> rules_;
 };
 
-inline QStringView view(std::u16string_view text)
+// Longest match first: the rule of the first table, tables given from the longest
+// keys down, whose key begins `rest`; nullptr when none does.
+template <typename... Tables>
+const Rule* longestMatch(QStringView rest, const Tables&... tables)
 {
-    return QStringView(text.data(), qsizetype(text.size()));
+    const Rule* found = nullptr;
+    ((found = tables.match(rest)) || ...);
+    return found;
 }
-
-} // namespace rules

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 // Substring helpers that never fail on out-of-range arguments. Positions are
 // 1-based, as everywhere inside texts.
 QString safeLeft(const QString& text, qsizetype n);
@@ -14,6 +18,27 @@ QString numText(qint64 number);
 
 // Removes leading and trailing ASCII spaces (U+0020) only.
 QString trimBlanks(const QString& text);
+
+// The five vowels a e i o u, lower case only: inside the conversions an upper-case
+// letter is an accented one (U is ŭ, no vowel of its own).
+constexpr bool isVowel(QChar c)
+{
+    return c == u'a' || c == u'e' || c == u'i' || c == u'o' || c == u'u';
+}
+
+constexpr bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// True when the text is one of the set's texts.
+template <std::size_t N>
+bool isOneOf(QStringView text, const std::array<std::u16string_view, N>& set)
+{
+    return std::any_of(set.begin(), set.end(), [text](std::u16string_view s) {
+        return text == QStringView(s.data(), qsizetype(s.size()));
+    });
+}
 
 // Every backslash becomes the full-width yen sign, since the character takes a
 // backslash as the start of a speech tag.

@@ -8,11 +8,6 @@
 
 namespace {
 
-bool isOneOf(QChar c, QLatin1StringView set)
-{
-    return set.contains(c);
-}
-
 // "u~" is ŭ; any other tilde is a pause. A word that starts with "~" is left as
 // it is: the tilde is then read by name.
 void markTilde(QString& word)
@@ -49,7 +44,7 @@ void markSuffix(QString& word, QChar mark)
         if (takeAsIs || c != mark) {
             out += c;
             takeAsIs = false;
-        } else if (isOneOf(out.back(), QLatin1StringView("cghjsu"))) {
+        } else if (QLatin1StringView("cghjsu").contains(out.back())) {
             out.back() = out.back().toUpper();
             takeAsIs = true;
         } else if (mark == u'x') {
@@ -72,7 +67,7 @@ void markHNotation(QString& word)
     out += word.at(0);
     for (qsizetype i = 1; i < word.size(); ++i) {
         const QChar c = word.at(i);
-        if (c == u'h' && isOneOf(out.back(), QLatin1StringView("cghjs")))
+        if (c == u'h' && QLatin1StringView("cghjs").contains(out.back()))
             out.back() = out.back().toUpper();
         else
             out += c;

@@ -1,24 +1,16 @@
 #include "esperanto/ItalianRespelling.h"
 
 #include "base/Context.h"
+#include "base/Text.h"
 #include "esperanto/AccentedLetters.h"
 #include "esperanto/NumberWords.h"
 #include "esperanto/SyllableTables.h"
 
 namespace {
 
-using rules::RuleIndex;
-using rules::view;
-
-const QLatin1StringView vowels("aiueo");
 // Letters that may stand between the stressed vowel and the last one (the
 // semivowels u, U, w, y count; q and x do not).
 const QLatin1StringView stressConsonants("bcCdfgGhHjJklmnprsStuUvwyz");
-
-bool isVowel(QChar c)
-{
-    return vowels.contains(c);
-}
 
 // The stress is left unmarked on a word ending in consonant + j/y + vowel (panjo,
 // panjoj, panjon): the three-letter rules already give that syllable its weight.
@@ -34,10 +26,7 @@ bool endsInPalatalSyllable(QStringView w)
     if (p.size() < 5)
         return false;
     static constexpr std::array<std::u16string_view, 7> endings = {u"ja", u"ju", u"je", u"jo", u"ya", u"yu", u"yo"};
-    const QStringView last2 = p.right(2);
-    const bool palatal = std::any_of(endings.begin(), endings.end(),
-                                     [&](std::u16string_view e) { return last2 == view(e); });
-    return palatal && QLatin1StringView("bcCdfgGklmnprsSt").contains(p.at(p.size() - 3));
+    return isOneOf(p.right(2), endings) && QLatin1StringView("bcCdfgGklmnprsSt").contains(p.at(p.size() - 3));
 }
 
 // Esperanto stresses the vowel before the last one. The Italian voice is shown it
@@ -132,7 +121,6 @@ void voiceConsonants(QString& w)
 // The rules for one character that no syllable took.
 void appendOneLetter(QStringView w, qsizetype i, QString& r)
 {
-    static const RuleIndex oneLetter(syllables::oneLetterTable);
     const QChar f = w.at(i);
     const QChar next = i + 1 < w.size() ? w.at(i + 1) : QChar();
     const QStringView next2 = w.mid(i + 1, qMin<qsizetype>(2, w.size() - i - 1));
@@ -150,8 +138,8 @@ void appendOneLetter(QStringView w, qsizetype i, QString& r)
             r += f;
     } else if (f >= u'0' && f <= u'9') {
         r += digitWord(f);
-    } else if (const std::u16string_view* v = oneLetter.find(w, i)) {
-        r += view(*v);
+    } else if (const Rule* rule = syllables::oneLetterTable.match(w.sliced(i))) {
+        r += toView(rule->value);
     } else {
         r += f;
     }
@@ -159,18 +147,13 @@ void appendOneLetter(QStringView w, qsizetype i, QString& r)
 
 void readSyllables(QStringView w, QString& r)
 {
-    static const RuleIndex three(syllables::threeLetterTable);
-    static const RuleIndex two(syllables::twoLetterTable);
     r.clear();
     r.reserve(w.size() * 2);
     qsizetype i = 0;
     while (i < w.size()) {
-        if (const std::u16string_view* v = three.find(w, i)) {
-            r += view(*v);
-            i += 3;
-        } else if (const std::u16string_view* v2 = two.find(w, i)) {
-            r += view(*v2);
-            i += 2;
+        if (const Rule* rule = longestMatch(w.sliced(i), syllables::threeLetterTable, syllables::twoLetterTable)) {
+            r += toView(rule->value);
+            i += qsizetype(rule->key.size());
         } else {
             appendOneLetter(w, i, r);
             i += 1;
@@ -192,8 +175,7 @@ void markStress(QString& word)
     // The Italian voice stresses "-nto" endings well by itself (esperanto).
     if (word.size() > 5) {
         static constexpr std::array<std::u16string_view, 5> ntEndings = {u"n'ta", u"n'ti", u"n'tu", u"n'te", u"n'to"};
-        const QStringView last4 = QStringView(word).right(4);
-        if (std::any_of(ntEndings.begin(), ntEndings.end(), [&](std::u16string_view e) { return last4 == view(e); }))
+        if (isOneOf(QStringView(word).right(4), ntEndings))
             word.remove(word.size() - 3, 1);
     }
 }

@@ -5,11 +5,6 @@
 
 namespace {
 
-using rules::Rule;
-using rules::keysAreUnique;
-using rules::keysHaveLength;
-using rules::view;
-
 // The names of single characters, written in Esperanto; they are respelled for
 // the voice wherever a whole piece is converted.
 constexpr std::array<Rule, 53> charNameTable = {{
@@ -35,15 +30,10 @@ constexpr std::array<Rule, 53> charNameTable = {{
     {u"#", u"dieso"},
 }};
 
-// Digits as the Italian engine reads them; each ends with a blank.
-constexpr std::array<Rule, 10> digitWordTable = {{
-    {u"0", u"nulo "}, {u"1", u"unu "}, {u"2", u"du "},  {u"3", u"tri "}, {u"4", u"kvar "},
-    {u"5", u"kvin "}, {u"6", u"ses "}, {u"7", u"sep "}, {u"8", u"oc "},  {u"9", u"nau "},
-}};
-
-// Place words of numbers up to four digits, by the count of digits from the
-// current one to the end (index 4 thousands, 3 hundreds, 2 tens).
-constexpr std::array<std::u16string_view, 5> placeWords = {u"", u"", u"dek ", u"zzento ", u"mil "};
+// Digits and place words as the Italian voice reads them directly.
+constexpr NumberNames esperantoNumbers = {
+    {u"nulo ", u"unu ", u"du ", u"tri ", u"kvar ", u"kvin ", u"ses ", u"sep ", u"oc ", u"nau "},
+    u"dek ", u"zzento ", u"mil "};
 
 static_assert(keysAreUnique(charNameTable) && keysHaveLength(charNameTable, 1));
 
@@ -59,24 +49,50 @@ const std::u16string_view* findCharName(QChar c)
     return c.unicode() < 128 ? byCode[c.unicode()] : nullptr;
 }
 
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
 QStringView digitWordView(QChar digit)
 {
-    return isDigit(digit) ? view(digitWordTable[digit.unicode() - u'0'].value) : QStringView(u" ");
+    return isAsciiDigit(digit) ? toView(esperantoNumbers.digits[digit.unicode() - u'0']) : QStringView(u" ");
+}
+
+QStringView placeWord(const NumberNames& names, qsizetype digitsFromEnd)
+{
+    switch (digitsFromEnd) {
+    case 4: return toView(names.thousand);
+    case 3: return toView(names.hundred);
+    case 2: return toView(names.ten);
+    default: return {};
+    }
 }
 
 } // namespace
+
+void sayNumber(QStringView digits, const NumberNames& names, QString& result)
+{
+    const qsizetype n = digits.size();
+    const bool placed = n <= 4;
+    QString words;
+    words.reserve(n * 8);
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar d = digits[i];
+        const qsizetype fromEnd = n - i;
+        if (d == u'0' && placed)
+            continue;
+        if (d != u'1' || fromEnd == 1 || !placed)
+            words += isAsciiDigit(d) ? toView(names.digits[d.unicode() - u'0']) : QStringView(u" ");
+        if (d != u'0' && d != u'1')
+            words += u' ';
+        if (placed)
+            words += placeWord(names, fromEnd);
+    }
+    result = trimBlanks(words);
+}
 
 bool isNumber(QStringView text)
 {
     if (text.isEmpty())
         return false;
     for (const QChar c : text)
-        if (!isDigit(c))
+        if (!isAsciiDigit(c))
             return false;
     return true;
 }
@@ -86,7 +102,7 @@ QString charName(const QString& text)
     if (text.size() != 1)
         return text;
     const std::u16string_view* name = findCharName(text.at(0));
-    return name ? view(*name).toString() : text;
+    return name ? toView(*name).toString() : text;
 }
 
 QString digitWord(QChar digit)
@@ -101,27 +117,7 @@ QString digitWord(const QString& digit)
 
 void numberWords(const QString& digits, QString& result)
 {
-    result.clear();
-    const qsizetype n = digits.size();
-    result.reserve(n * 7);
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar d = digits.at(i);
-        const qsizetype k = n - i;
-        const QStringView place = n <= 4 ? view(placeWords[k]) : QStringView();
-        if (d == u'0') {
-            if (n < 5)
-                continue; // a zero adds nothing, not even its place: 2024 has no hundreds
-            result += QLatin1StringView("nulo ");
-        } else if (d == u'1') {
-            if (k == 1 || n >= 5)
-                result += QLatin1StringView("unu "); // otherwise 10 is "dek", not "unu dek"
-        } else {
-            result += digitWordView(d);
-            result += u' ';
-        }
-        result += place;
-    }
-    result = trimBlanks(result);
+    sayNumber(digits, esperantoNumbers, result);
 }
 
 bool decimalWords(const QString& word, QString& result)
@@ -138,7 +134,7 @@ bool decimalWords(const QString& word, QString& result)
         } else if (c == u',') {
             built += QStringLiteral(" komo , ");
             sawMark = true;
-        } else if (isDigit(c)) {
+        } else if (isAsciiDigit(c)) {
             built += u' ';
             built += digitWordView(c);
             built += u',';

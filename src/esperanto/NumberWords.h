@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <array>
+#include <string_view>
+
 // The Esperanto words with which the Italian voice reads characters and numbers.
 
 // The Esperanto name of one letter, digit or symbol ("b" -> "bo", "C" -> "cyo",
@@ -12,6 +15,22 @@ QString charName(const QString& text);
 // ("4" -> "kvar "); anything else gives " ".
 QString digitWord(const QString& digit);
 QString digitWord(QChar digit);
+
+// The words a voice says whole numbers with: each digit's word followed by a blank,
+// and the place words of tens, hundreds and thousands, each followed by a blank.
+struct NumberNames {
+    std::array<std::u16string_view, 10> digits;
+    std::u16string_view ten;
+    std::u16string_view hundred;
+    std::u16string_view thousand;
+};
+
+// A string of digits said with the names: up to four digits with place words, longer
+// ones digit by digit. In a number said with place words a zero adds nothing, not even
+// its place (2024 has no hundreds), and a one before a place word is not said (10 is
+// "dek", not "unu dek"). A digit word from 2 to 9 takes a second blank; anything but a
+// digit is said as a blank. The result is trimmed of blanks.
+void sayNumber(QStringView digits, const NumberNames& names, QString& result);
 
 // A whole number (digits, the first 1 to 9): up to four digits with "mil",
 // "zzento" and "dek", longer ones digit by digit. Leading and trailing blanks are

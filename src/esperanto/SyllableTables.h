@@ -7,12 +7,8 @@
 // exactly; three letters are tried before two, two before the one-letter rules.
 namespace syllables {
 
-using rules::Rule;
-using rules::keysAreUnique;
-using rules::keysHaveLength;
-
 // A consonant with j or y and a vowel; the j-form and the y-form read alike.
-inline constexpr std::array<Rule, 96> threeLetterTable = {{
+inline constexpr RuleTable threeLetterTable(std::array<Rule, 96>{{
     {u"bja", u"bya"},  {u"bya", u"bya"},  {u"bju", u"byu"},  {u"byu", u"byu"},  {u"bjo", u"byo"},  {u"byo", u"byo"},
     {u"cja", u"cya"},  {u"cya", u"cya"},  {u"cju", u"cyu"},  {u"cyu", u"cyu"},  {u"cjo", u"cyo"},  {u"cyo", u"cyo"},
     {u"Cja", u"cya"},  {u"Cya", u"cya"},  {u"Cju", u"cyu"},  {u"Cyu", u"cyu"},  {u"Cjo", u"cyo"},  {u"Cyo", u"cyo"},
@@ -32,11 +28,11 @@ inline constexpr std::array<Rule, 96> threeLetterTable = {{
     {u"ttt", u"tototo"},
     {u"zya", u"zya"},  {u"zyu", u"zyu"},  {u"zyo", u"zyo"},
     {u"www", u"duablavo duablavo duablavo"},
-}};
+}});
 
 // A consonant and one of the vowels a i u e o. The plain s has no rows: its
 // reading depends on its neighbours (one-letter rules).
-inline constexpr std::array<Rule, 120> twoLetterTable = {{
+inline constexpr RuleTable twoLetterTable(std::array<Rule, 120>{{
     {u"ba", u"ba"},   {u"bi", u"bi"},   {u"bu", u"bu"},   {u"be", u"be"},   {u"bo", u"bo"},
     {u"da", u"da"},   {u"di", u"di"},   {u"du", u"du"},   {u"de", u"de"},   {u"do", u"do"},
     {u"fa", u"fa"},   {u"fi", u"fi"},   {u"fu", u"fu"},   {u"fe", u"fe"},   {u"fo", u"fo"},
@@ -61,11 +57,11 @@ inline constexpr std::array<Rule, 120> twoLetterTable = {{
     {u"Ua", u"wa"},   {u"Ui", u"ui"},   {u"Uu", u"uu"},   {u"Ue", u"ue"},   {u"Uo", u"uo"},
     {u"ya", u"ja"},   {u"yi", u"ji"},   {u"yu", u"ju"},   {u"ye", u"je"},   {u"yo", u"jo"},
     {u"za", u"hza"},  {u"zi", u"hzi"},  {u"zu", u"hzu"},  {u"ze", u"hze"},  {u"zo", u"hzo"},
-}};
+}});
 
 // One-letter rules that do not look at the neighbours; "g", "s" and the digits
 // are decided in code, and any other character stands for itself.
-inline constexpr std::array<Rule, 34> oneLetterTable = {{
+inline constexpr RuleTable oneLetterTable(std::array<Rule, 34>{{
     {u"a", u"a"}, {u"b", u"b"}, {u"d", u"d"}, {u"e", u"e"}, {u"f", u"f"}, {u"i", u"i"},
     {u"k", u"k"}, {u"l", u"l"}, {u"m", u"m"}, {u"n", u"n"}, {u"o", u"o"}, {u"p", u"p"},
     {u"r", u"r"}, {u"t", u"t"}, {u"v", u"v"}, {u"y", u"y"}, {u"z", u"z"},
@@ -83,10 +79,10 @@ inline constexpr std::array<Rule, 34> oneLetterTable = {{
     {u"~", u" til'do "},
     {u"^", u" zzirkomflekso "},
     {u"\\", u" eeno "},
-}};
+}});
 
-static_assert(keysAreUnique(threeLetterTable) && keysHaveLength(threeLetterTable, 3));
-static_assert(keysAreUnique(twoLetterTable) && keysHaveLength(twoLetterTable, 2));
-static_assert(keysAreUnique(oneLetterTable) && keysHaveLength(oneLetterTable, 1));
+static_assert(threeLetterTable.isSound() && threeLetterTable.keyLength() == 3);
+static_assert(twoLetterTable.isSound() && twoLetterTable.keyLength() == 2);
+static_assert(oneLetterTable.isSound() && oneLetterTable.keyLength() == 1);
 
 } // namespace syllables

@@ -2,18 +2,14 @@
 
 #include "base/Context.h"
 #include "base/Languages.h"
+#include "base/RuleTable.h"
 #include "base/Text.h"
 #include "esperanto/AddressSpelling.h"
 #include "esperanto/NumberWords.h"
-#include "base/RuleTable.h"
 #include "speech/Genie.h"
 
 namespace {
 
-using rules::Rule;
-using rules::keysAreUnique;
-using rules::keysHaveLength;
-using rules::view;
 
 // Some expansions are spelled for the voices rather than as dictionary words
 // ("elzemplo", "kaj aliiaj", "utoco.", "uko"); they are converted like any word.
@@ -84,12 +80,6 @@ constexpr std::array<std::u16string_view, 9> unstressedEndings = {
 
 // Punctuation that the Japanese voice attaches to the word before it.
 constexpr std::array<std::u16string_view, 5> attachedMarks = {u"?", u",", u"。", u"!", u"、"};
-
-template <std::size_t N>
-bool isOneOf(QStringView text, const std::array<std::u16string_view, N>& set)
-{
-    return std::any_of(set.begin(), set.end(), [&](std::u16string_view s) { return text == view(s); });
-}
 
 // Every occurrence, left to right, the search going on after each replacement.
 QString replaceAll(const QString& text, QStringView from, QStringView to)
@@ -234,7 +224,7 @@ void symbolPass(QString& text, int pass)
         for (const Rule& row : table) {
             text = trimBlanks(text);
             if (!text.isEmpty() && text.contains(QChar(row.key[0])))
-                replaceSymbol(text, QChar(row.key[0]), view(row.value));
+                replaceSymbol(text, QChar(row.key[0]), toView(row.value));
         }
     };
     if (pass == 1)
@@ -246,8 +236,8 @@ void symbolPass(QString& text, int pass)
 void expandAbbreviation(QString& word)
 {
     for (const Rule& row : abbreviationTable) {
-        if (word == view(row.key)) {
-            word = view(row.value).toString();
+        if (word == toView(row.key)) {
+            word = toView(row.value).toString();
             return;
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "japanese/KanaTable.h"
+#include "base/RuleTable.h"
 
 // The katakana spelling of Esperanto, keyed on a word whose accented letters are
 // single upper-case letters (C = ĉ, G = ĝ, H = ĥ, J = ĵ, S = ŝ, U = ŭ). Entries
@@ -8,7 +8,7 @@
 // voicing marks that make it voice "da", "ji", "pa", "pi", "pu" and "v".
 
 // Consonant + j or y + vowel, and a few more.
-inline constexpr KanaTable katakanaThree(std::array<KanaRule, 53>{{
+inline constexpr RuleTable katakanaThree(std::array<Rule, 53>{{
     {u"bja", u"ビャ"}, {u"bju", u"ビュ"}, {u"bjo", u"ビョ"}, {u"bya", u"ビャ"}, {u"byu", u"ビュ"}, {u"byo", u"ビョ"},
     {u"gja", u"ギャ"}, {u"gju", u"ギュ"}, {u"gjo", u"ギョ"}, {u"gya", u"ギャ"}, {u"gyu", u"ギュ"}, {u"gyo", u"ギョ"},
     {u"hja", u"ヒャ"}, {u"hju", u"ヒュ"}, {u"hjo", u"ヒョ"}, {u"hya", u"ヒャ"}, {u"hyu", u"ヒュ"}, {u"hyo", u"ヒョ"},
@@ -21,7 +21,7 @@ inline constexpr KanaTable katakanaThree(std::array<KanaRule, 53>{{
 }});
 
 // Consonant + vowel; columns a, i, u, e, o.
-inline constexpr KanaTable katakanaTwo(std::array<KanaRule, 125>{{
+inline constexpr RuleTable katakanaTwo(std::array<Rule, 125>{{
     {u"ba", u"バ"},   {u"bi", u"ビ"},   {u"bu", u"ブ"},   {u"be", u"ベ"},   {u"bo", u"ボ"},
     {u"ca", u"ツァ"}, {u"ci", u"ツィ"}, {u"cu", u"ツ"},   {u"ce", u"ツェ"}, {u"co", u"ツォ"},
     {u"Ca", u"チャ"}, {u"Ci", u"チ"},   {u"Cu", u"チュ"}, {u"Ce", u"チェ"}, {u"Co", u"チョ"},
@@ -52,7 +52,7 @@ inline constexpr KanaTable katakanaTwo(std::array<KanaRule, 125>{{
 // Single letters. "x" and "y" are said by the Esperanto name of x; the hyphen
 // lengthens the vowel before it; a backslash is named as the yen sign that a
 // Japanese keyboard shows for it.
-inline constexpr KanaTable katakanaOne(std::array<KanaRule, 34>{{
+inline constexpr RuleTable katakanaOne(std::array<Rule, 34>{{
     {u"a", u"ア"},   {u"j", u"イ"},   {u"t", u"トゥ"},
     {u"b", u"ブ"},   {u"J", u"ジュ"}, {u"u", u"ウ"},
     {u"c", u"ツ"},   {u"k", u"ク"},   {u"U", u"ウ"},

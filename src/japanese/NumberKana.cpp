@@ -1,5 +1,6 @@
 #include "japanese/NumberKana.h"
 
+#include "base/RuleTable.h"
 #include "base/Text.h"
 #include "esperanto/NumberWords.h"
 
@@ -8,16 +9,10 @@
 
 namespace {
 
-// Digit words 0-9, each followed by one space.
-constexpr std::array<std::u16string_view, 10> digitWords = {
-    u"ヌロ ", u"ウヌ ", u"ドゥ ", u"トゥリ ", u"クヴァル ",
-    u"クヴィン ", u"セス ", u"セプ ", u"オク ", u"ナウ ",
-};
-
-// Place words for the thousands, hundreds and tens of a number of up to four digits.
-constexpr std::u16string_view thousandWord = u"ミル ";
-constexpr std::u16string_view hundredWord = u"チェント ";
-constexpr std::u16string_view tenWord = u"デク ";
+// Esperanto's digit and place words in katakana, each followed by one space.
+constexpr NumberNames kanaNumbers = {
+    {u"ヌロ ", u"ウヌ ", u"ドゥ ", u"トゥリ ", u"クヴァル ", u"クヴィン ", u"セス ", u"セプ ", u"オク ", u"ナウ "},
+    u"デク ", u"チェント ", u"ミル "};
 
 constexpr std::u16string_view pointWord = u",プンクト ";
 constexpr std::u16string_view commaWord = u",コモ ";
@@ -25,27 +20,10 @@ constexpr std::u16string_view commaWord = u",コモ ";
 constexpr std::u16string_view ordinalAccusative = u"アン";
 constexpr std::u16string_view ordinalEnding = u"ア";
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-
-QStringView view(std::u16string_view text)
-{
-    return QStringView(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QStringView placeWord(qsizetype fromEnd)
-{
-    switch (fromEnd) {
-    case 4: return view(thousandWord);
-    case 3: return view(hundredWord);
-    case 2: return view(tenWord);
-    default: return {};
-    }
-}
-
 // The digit word of one digit without its trailing space.
 QStringView bareDigitWord(QChar digit)
 {
-    const auto word = view(digitWords[digit.unicode() - u'0']);
+    const auto word = toView(kanaNumbers.digits[digit.unicode() - u'0']);
     return word.first(word.size() - 1);
 }
 
@@ -53,38 +31,14 @@ QStringView bareDigitWord(QChar digit)
 
 QString digitKana(QChar digit)
 {
-    if (!isDigit(digit))
+    if (!isAsciiDigit(digit))
         return QStringLiteral(" ");
-    return view(digitWords[digit.unicode() - u'0']).toString();
+    return toView(kanaNumbers.digits[digit.unicode() - u'0']).toString();
 }
 
 void numberKana(const QString& digits, QString& result)
 {
-    const qsizetype n = digits.size();
-    const bool placed = n <= 4;
-    QString words;
-    words.reserve(n * 6);
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar d = digits[i];
-        const qsizetype fromEnd = n - i;
-        const QStringView place = placed ? placeWord(fromEnd) : QStringView();
-        if (d == u'0') {
-            // A zero adds nothing to a number said with place words: 2011 has no hundreds.
-            if (!placed)
-                words += digitKana(d);
-            continue;
-        }
-        if (d == u'1') {
-            // 10 is "dek", 100 "cent", 1000 "mil": the one is said only on its own.
-            if (fromEnd == 1 || !placed)
-                words += digitKana(d);
-        } else {
-            words += digitKana(d);
-            words += u' ';
-        }
-        words += place;
-    }
-    result = trimBlanks(words);
+    sayNumber(digits, kanaNumbers, result);
 }
 
 int decimalKana(const QString& word, QString& result)
@@ -97,7 +51,7 @@ int decimalKana(const QString& word, QString& result)
     for (const QChar c : word) {
         if (c == u'.' || c == u',')
             markSeen = true;
-        else if (!isDigit(c))
+        else if (!isAsciiDigit(c))
             return 0;
     }
     if (!markSeen)
@@ -106,9 +60,9 @@ int decimalKana(const QString& word, QString& result)
     katakana.reserve(word.size() * 5);
     for (const QChar c : word) {
         if (c == u'.') {
-            katakana += view(pointWord);
+            katakana += toView(pointWord);
         } else if (c == u',') {
-            katakana += view(commaWord);
+            katakana += toView(commaWord);
         } else {
             // A short pause before each digit: every digit is said alone.
             katakana += u',';
@@ -133,14 +87,14 @@ int wholeNumberKana(const QString& word, QString& result)
     const QStringView text(word);
     if (text.size() > 2 && text.endsWith(u"an") && isNumber(text.chopped(2))) {
         numberKana(text.chopped(2).toString(), result);
-        result += view(ordinalAccusative);
+        result += toView(ordinalAccusative);
         return 1;
     }
     const QChar last = text.back();
     if (text.size() > 1 && (last == u'a' || last == u',' || last == u'.')
         && isNumber(text.chopped(1))) {
         numberKana(text.chopped(1).toString(), result);
-        result += view(ordinalEnding);
+        result += toView(ordinalEnding);
         return 1;
     }
     return 0;

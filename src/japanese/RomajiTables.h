@@ -1,12 +1,12 @@
 #pragma once
 
-#include "japanese/KanaTable.h"
+#include "base/RuleTable.h"
 
 // Romanised Japanese (Hepburn and Kunrei) to katakana, keyed on lower-case
 // letters. A doubled consonant is the small ッ before the syllable it begins.
 
 // Doubled consonant, or "tc", before a palatal syllable.
-inline constexpr KanaTable romajiFour(std::array<KanaRule, 45>{{
+inline constexpr RuleTable romajiFour(std::array<Rule, 45>{{
     {u"bbya", u"ッビャ"}, {u"bbyu", u"ッビュ"}, {u"bbyo", u"ッビョ"},
     {u"ccya", u"ッチャ"}, {u"ccyu", u"ッチュ"}, {u"ccyo", u"ッチョ"},
     {u"ccha", u"ッチャ"}, {u"cchu", u"ッチュ"}, {u"ccho", u"ッチョ"}, {u"cchi", u"ッチ"}, {u"cche", u"ッチェ"},
@@ -26,7 +26,7 @@ inline constexpr KanaTable romajiFour(std::array<KanaRule, 45>{{
 // Palatal syllables (columns ya, yu, yo, ye); "ch", "sh" and doubled consonants
 // before a vowel (columns a, i, u, e, o); "tsu"; and the long o before a
 // consonant, of which vortR consumes only the "oh".
-inline constexpr KanaTable romajiThree(std::array<KanaRule, 112>{{
+inline constexpr RuleTable romajiThree(std::array<Rule, 112>{{
     {u"bya", u"ビャ"}, {u"byu", u"ビュ"}, {u"byo", u"ビョ"}, {u"bye", u"ビェ"},
     {u"cya", u"チャ"}, {u"cyu", u"チュ"}, {u"cyo", u"チョ"}, {u"cye", u"チェ"},
     {u"gya", u"ギャ"}, {u"gyu", u"ギュ"}, {u"gyo", u"ギョ"}, {u"gye", u"ギェ"},
@@ -59,7 +59,7 @@ inline constexpr KanaTable romajiThree(std::array<KanaRule, 112>{{
 }});
 
 // Consonant + vowel; columns a, i, u, e, o ("wu" and "we" have no key).
-inline constexpr KanaTable romajiTwo(std::array<KanaRule, 83>{{
+inline constexpr RuleTable romajiTwo(std::array<Rule, 83>{{
     {u"ba", u"バ"},   {u"bi", u"ビ"},   {u"bu", u"ブ"},   {u"be", u"ベ"},   {u"bo", u"ボ"},
     {u"da", u"ダﾞ"},  {u"di", u"ヂ"},   {u"du", u"ヅ"},   {u"de", u"デ"},   {u"do", u"ド"},
     {u"fa", u"ファ"}, {u"fi", u"フィ"}, {u"fu", u"フ"},   {u"fe", u"フェ"}, {u"fo", u"フォ"},

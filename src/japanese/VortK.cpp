@@ -1,24 +1,16 @@
 #include "japanese/VortK.h"
 
 #include "base/Context.h"
+#include "base/Text.h"
 #include "esperanto/AccentedLetters.h"
 #include "japanese/KatakanaTables.h"
 #include "japanese/NumberKana.h"
 
 namespace {
 
-// Only the plain vowels: ŭ (U) does not carry a syllable of its own here.
-bool isVowel(QChar c)
-{
-    return c == u'a' || c == u'i' || c == u'u' || c == u'e' || c == u'o';
-}
-
 bool hasVowel(const QString& word)
 {
-    for (const QChar c : word)
-        if (isVowel(c))
-            return true;
-    return false;
+    return std::any_of(word.cbegin(), word.cend(), isVowel);
 }
 
 // Letters that a word without vowels spells by name, "bo", "co", "Co"...
@@ -49,17 +41,12 @@ void transcribeEsperanto(QStringView word, QString& result)
     qsizetype i = 0;
     while (i < word.size()) {
         const QStringView rest = word.sliced(i);
-        if (const KanaRule* rule = matchKana(katakanaThree, rest)) {
-            result += toView(rule->kana);
-            i += 3;
-        } else if (const KanaRule* rule = matchKana(katakanaTwo, rest)) {
-            result += toView(rule->kana);
-            i += 2;
+        if (const Rule* rule = longestMatch(rest, katakanaThree, katakanaTwo, katakanaOne)) {
+            result += toView(rule->value);
+            i += qsizetype(rule->key.size());
         } else {
             const QChar c = rest.front();
-            if (const KanaRule* rule = matchKana(katakanaOne, rest))
-                result += toView(rule->kana);
-            else if (c >= u'0' && c <= u'9')
+            if (isAsciiDigit(c))
                 result += digitKana(c);
             else
                 result += c;

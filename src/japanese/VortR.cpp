@@ -1,12 +1,13 @@
 #include "japanese/VortR.h"
 
 #include "base/Context.h"
+#include "base/Text.h"
 #include "japanese/RomajiTables.h"
 
 namespace {
 
 // Single letters that always read the same.
-constexpr KanaTable romajiOne(std::array<KanaRule, 8>{{
+constexpr RuleTable romajiOne(std::array<Rule, 8>{{
     {u"a", u"ア"}, {u"i", u"イ"}, {u"u", u"ウ"}, {u"e", u"エ"}, {u"o", u"オ"},
     {u"n", u"ン"}, {u".", u"。"}, {u"-", u"ー"},
 }});
@@ -19,18 +20,13 @@ constexpr std::u16string_view nasalM = u"ン";
 // A final apostrophe is a glottal stop; inside a word it only separates (kon'ya).
 constexpr std::u16string_view glottalStop = u"ッ";
 
-bool isVowel(QChar c)
-{
-    return c == u'a' || c == u'i' || c == u'u' || c == u'e' || c == u'o';
-}
-
 // Numbers are left to the Japanese voice, which reads them by itself.
 bool isNumberWord(const QString& word)
 {
     if (word.size() <= 2)
         return false;
     for (const QChar c : word)
-        if (!((c >= u'0' && c <= u'9') || c == u'.' || c == u','))
+        if (!(isAsciiDigit(c) || c == u'.' || c == u','))
             return false;
     return true;
 }
@@ -56,8 +52,8 @@ QString lengthenCircumflexVowels(const QString& word)
 // The one-letter rules: the reading of the first character of `rest`.
 QStringView oneLetterKana(QStringView rest)
 {
-    if (const KanaRule* rule = matchKana(romajiOne, rest))
-        return toView(rule->kana);
+    if (const Rule* rule = romajiOne.match(rest))
+        return toView(rule->value);
     const QChar c = rest.front();
     if (c == u'm') {
         const QChar next = rest.size() > 1 ? rest[1] : QChar();
@@ -74,16 +70,10 @@ void transcribeRomaji(QStringView word, QString& result)
     qsizetype i = 0;
     while (i < word.size()) {
         const QStringView rest = word.sliced(i);
-        if (const KanaRule* rule = matchKana(romajiFour, rest)) {
-            result += toView(rule->kana);
-            i += 4;
-        } else if (const KanaRule* rule = matchKana(romajiThree, rest)) {
-            result += toView(rule->kana);
+        if (const Rule* rule = longestMatch(rest, romajiFour, romajiThree, romajiTwo)) {
+            result += toView(rule->value);
             // A long o before a consonant leaves the consonant to the next syllable.
-            i += rest.startsWith(u"oh") ? 2 : 3;
-        } else if (const KanaRule* rule = matchKana(romajiTwo, rest)) {
-            result += toView(rule->kana);
-            i += 2;
+            i += rest.startsWith(u"oh") && rule->key.size() == 3 ? 2 : qsizetype(rule->key.size());
         } else if (rest.startsWith(u"oh") && (rest.size() == 2 || rest[2] == u'.')) {
             result += toView(longO);
             i += 2;

@@ -1,4 +1,5 @@
 #include "app/MainForm.h"
+#include "reading/WindowStatus.h"
 #include "app/Startup.h"
 #include "support/Fakes.h"
 #include "platform/IniSettingsFile.h"
@@ -38,8 +39,6 @@ TEST_F(StartupTest, FirstStartWithoutSettingsUsesEveryDefault)
     EXPECT_EQ(s.listSpeechMode, 1);
     EXPECT_EQ(s.lastFolder, options.programFolder);
     EXPECT_EQ(s.convMode, 1);
-    EXPECT_EQ(s.wordLimitSelector, 2);
-    EXPECT_EQ(s.dashRun, QStringLiteral("---------"));
     EXPECT_TRUE(s.sentLanguageId.isEmpty()); // the first utterance sets the engine again
 
     EXPECT_EQ(w.view.caption, QStringLiteral(u"LIRAVO ver.6.31  (日本語･ｴｽﾍﾟﾗﾝﾄ) "));

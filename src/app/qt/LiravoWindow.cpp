@@ -2,6 +2,7 @@
 
 #include "base/Context.h"
 #include "app/MainForm.h"
+#include "reading/WindowStatus.h"
 #include "app/TraceMenu.h"
 #include "app/qt/FormLayout.h"
 #include "app/qt/JapaneseFonts.h"

@@ -1,5 +1,7 @@
 #include "character/espeak/ItalianStressText.h"
 
+#include "base/Text.h"
+
 #include <QList>
 
 #include <array>
@@ -22,11 +24,6 @@ constexpr std::array<AccentRow, 5> accentTable = {{
     {u'o', u'ó'},
     {u'u', u'ù'},
 }};
-
-bool isVowel(QChar c)
-{
-    return QStringView(u"aeiou").contains(c);
-}
 
 bool isConsonant(QChar c)
 {
