@@ -65,14 +65,16 @@ desktopEntry() {
   [ -f "$root/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "the entry's icon $icon is not installed"
 }
 
+# The tree check also ties the metainfo to its menu entry; it runs on a staged install only,
+# since on the system it would judge every other package's files too.
 metainfo() {
   need appstreamcli appstream
   local file="$root/share/metainfo/$appId.metainfo.xml" report
   report=$(appstreamcli validate --no-net --no-color "$file" 2>&1) || fail "appstreamcli: $report"
+  if [ -n "$stage" ]; then
+    report=$(appstreamcli validate-tree --no-net --no-color "$root" 2>&1) || fail "appstreamcli: $report"
+  fi
   grep -qF "<id>$appId</id>" "$file" || fail "the component is not called $appId"
-  local launchable
-  launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$file")
-  [ -f "$root/share/applications/$launchable" ] || fail "the launchable $launchable is not installed"
 }
 
 # Each page renders without a complaint from man, is named after its program and carries
@@ -105,14 +107,17 @@ readsFromAnotherFolder() {
   [ "$(stat -c %s "$dir/out.wav")" -gt 22050 ] || fail "out.wav holds less than half a second"
 }
 
-# The desktop program starts from the install to its main window (offscreen), with its
-# own runtime and settings folders so that it meets no other copy and no user settings.
+# The desktop program starts from the install to its main window (offscreen), given a text
+# file as the menu entry gives it one, with its own runtime and settings folders so that it
+# meets no other copy and no user settings.
 windowStarts() {
   local dir="$work" output
   mkdir -m 700 "$dir/runtime"
+  printf 'Saluton!\n' >"$dir/saluton.txt"
   output=$(cd "$dir" && QT_QPA_PLATFORM=offscreen LIRAVO_STARTUP_BENCH=1 \
     XDG_RUNTIME_DIR="$dir/runtime" XDG_CONFIG_HOME="$dir/config" \
-    timeout 60 "$root/bin/liravo" 2>"$dir/stderr") || fail "liravo ended with an error: $(cat "$dir/stderr")"
+    timeout 60 "$root/bin/liravo" "$dir/saluton.txt" 2>"$dir/stderr") ||
+    fail "liravo ended with an error: $(cat "$dir/stderr")"
   grep -q '^startup_ms=' <<<"$output" || fail "liravo did not show its window: $(cat "$dir/stderr")"
 }
 
