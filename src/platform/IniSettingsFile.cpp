@@ -6,6 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -14,6 +20,20 @@ const QString section = QStringLiteral("LIRAVO");
 // A settings file is a few hundred bytes; anything far larger is not ours and is
 // not read into memory.
 constexpr qint64 largestFile = 1 << 20;
+
+// What a path that is not a regular file is, for the line that says why it is not used.
+QString kindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a named pipe (FIFO)");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("a device");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("of an unknown kind");
+}
 
 } // namespace
 
@@ -30,14 +50,53 @@ QString IniSettingsFile::defaultPath()
     return base + QStringLiteral("/liravo/liravo.ini");
 }
 
+// Opens without waiting (a FIFO would block the start for ever) and looks at what was
+// opened, not at the path, so nothing can be swapped in between.
 IniText IniSettingsFile::load() const
 {
-    QFile file(path_);
-    if (!file.exists())
-        return IniText::fromBytes({});
-    if (file.size() > largestFile || !file.open(QIODevice::ReadOnly))
+    const int fd = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return IniText::fromBytes({}); // not there: the defaults, without a word
+        warnOnce(readWarned_, QStringLiteral("cannot be read (%1); the defaults are used")
+                                  .arg(QString::fromLocal8Bit(std::strerror(errno))));
         return IniText::fromBytes(QByteArray(1, '\0')); // present but not usable
-    return IniText::fromBytes(file.readAll());
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        warnOnce(readWarned_, QStringLiteral("is %1, not a regular file; the defaults are used").arg(kindOf(info.st_mode)));
+        return IniText::fromBytes({});
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return IniText::fromBytes(QByteArray(1, '\0')); // present but not usable
+    }
+    if (info.st_size > largestFile) {
+        warnOnce(readWarned_, QStringLiteral("is too large for a settings file (%1 bytes); the defaults are used")
+                                  .arg(qint64(info.st_size)));
+        return IniText::fromBytes(QByteArray(1, '\0'));
+    }
+    return IniText::fromBytes(file.read(largestFile + 1));
+}
+
+// The kind of what the path leads to when that is there but is not a regular file.
+QString IniSettingsFile::notRegular() const
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path_).constData(), &info) != 0 || S_ISREG(info.st_mode))
+        return {};
+    return kindOf(info.st_mode);
+}
+
+// One line on standard error, the first time only: the settings are read many times.
+void IniSettingsFile::warnOnce(bool& warned, const QString& what) const
+{
+    if (warned)
+        return;
+    warned = true;
+    std::fprintf(stderr, "liravo: the settings file %s %s\n", qPrintable(path_), qPrintable(what));
 }
 
 QString IniSettingsFile::read(const QString& key, const QString& defaultValue)
@@ -50,6 +109,13 @@ QString IniSettingsFile::read(const QString& key, const QString& defaultValue)
 
 bool IniSettingsFile::write(const QString& key, const QString& value)
 {
+    // Writing would copy a FIFO or a device aside and put a file in its place, or,
+    // through a link to a device, try to replace the device.
+    if (const QString kind = notRegular(); !kind.isEmpty()) {
+        unsaved_.insert(key, value);
+        warnOnce(writeWarned_, QStringLiteral("is %1, not a regular file; settings are not stored").arg(kind));
+        return false;
+    }
     IniText ini = load();
     const bool keepOld = !ini.usable();
     if (!ini.setValue(section, key, value))

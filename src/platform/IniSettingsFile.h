@@ -14,6 +14,9 @@ class IniText;
 //
 // A file that is missing, empty, garbled or not text gives the defaults. A file
 // that is not text is kept as "liravo.ini.bak" before the first write replaces it.
+// A path that leads to something other than a regular file (a FIFO, a device, a
+// folder) is never read nor written: the defaults are used, writes return false,
+// and one line on standard error names the path and what it is.
 // A write the system refuses (read-only folder, full disk) returns false; the
 // value is then kept here, read back from here and stored with the next write
 // that succeeds, and the file on disk stays as it was.
@@ -32,9 +35,13 @@ public:
 
 private:
     IniText load() const;
+    QString notRegular() const;
+    void warnOnce(bool& warned, const QString& what) const;
     bool keepUnusableFile() const;
     bool save(const IniText& ini) const;
 
     QString path_;
     QMap<QString, QString> unsaved_; // values whose write failed, by key
+    mutable bool readWarned_ = false;
+    mutable bool writeWarned_ = false;
 };

@@ -1,3 +1,4 @@
+#include "support/StandardErrorCapture.h"
 #include "support/Unwritable.h"
 #include "platform/IniSettingsFile.h"
 #include "platform/IniText.h"
@@ -7,7 +8,12 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <chrono>
+#include <fcntl.h>
+#include <future>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -222,5 +228,49 @@ TEST(IniText, ArbitraryBytesNeverBreakReadingOrWriting)
         EXPECT_EQ(IniText::fromBytes(ini.toBytes()).value(QStringLiteral("LIRAVO"), QStringLiteral("speed")),
                   QStringLiteral("7"))
             << bytes.toHex().toStdString();
+    }
+}
+
+TEST_F(IniSettingsFileTest, PathThatIsNotARegularFileIsNeitherReadNorWritten)
+{
+    const struct {
+        const char* label;
+        std::function<bool(const QString&)> make;
+        const char* kind;
+    } cases[] = {
+        {"FIFO", [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; }, "FIFO"},
+        {"link to /dev/zero", [](const QString& p) { return QFile::link(QStringLiteral("/dev/zero"), p); }, "device"},
+        {"folder", [](const QString& p) { return QDir().mkpath(p); }, "folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        QDir(dir.filePath(QStringLiteral("liravo"))).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("liravo"))));
+        ASSERT_TRUE(c.make(path));
+        const StandardErrorCapture err;
+        IniSettingsFile ini(path);
+
+        // A FIFO without a writer blocks an ordinary open for ever; if the read does,
+        // a writer comes along after a while to free it, and the test fails.
+        auto reading = std::async(std::launch::async, [&] {
+            return ini.read(QStringLiteral("speed"), QStringLiteral("0")) + ini.read(QStringLiteral("pit"), QStringLiteral("0"));
+        });
+        if (reading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            ::close(::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK));
+            FAIL() << "reading the settings blocked";
+        }
+        EXPECT_EQ(reading.get(), QStringLiteral("00"));
+        const QString afterRead = err.text();
+        EXPECT_EQ(afterRead.count(u'\n'), 1) << afterRead.toStdString(); // one line for every read
+        EXPECT_TRUE(afterRead.contains(path) && afterRead.contains(QLatin1StringView(c.kind))) << afterRead.toStdString();
+
+        EXPECT_FALSE(ini.write(QStringLiteral("speed"), QStringLiteral(" 2")));
+        EXPECT_EQ(ini.read(QStringLiteral("speed"), QStringLiteral("0")), QStringLiteral(" 2")); // kept in memory
+        const QString afterWrite = err.text().mid(afterRead.size());
+        EXPECT_TRUE(afterWrite.contains(path) && afterWrite.contains(QLatin1StringView(c.kind))) << afterWrite.toStdString();
+        // Nothing was put in its place, and nothing beside it.
+        const QFileInfo after(path);
+        EXPECT_FALSE(after.isFile());
+        EXPECT_FALSE(QFile::exists(path + QStringLiteral(".bak")));
     }
 }

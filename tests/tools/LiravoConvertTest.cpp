@@ -1,3 +1,5 @@
+#include "base/Languages.h"
+
 #include <QProcess>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -10,9 +12,11 @@ struct ToolRun {
     QByteArray err;
 };
 
-ToolRun convert(const QStringList& arguments, const QByteArray& input)
+ToolRun convert(const QStringList& arguments, const QByteArray& input, const QString& outputFile = {})
 {
     QProcess tool;
+    if (!outputFile.isEmpty())
+        tool.setStandardOutputFile(outputFile);
     tool.start(QStringLiteral(LIRAVO_BINARY_DIR "/tools/liravo-convert/liravo-convert"), arguments);
     EXPECT_TRUE(tool.waitForStarted(10000));
     tool.write(input);
@@ -54,16 +58,47 @@ TEST(LiravoConvert, HenkanInBothVoices)
     EXPECT_EQ(QString::fromUtf8(japanese.out), QString::fromUtf16(u"\"サルートン\"\n\"ボーナン, ターゴン, \"\n"));
 }
 
-TEST(LiravoConvert, BadUsageExitsWithTwo)
+TEST(LiravoConvert, BadUsageNamesTheProblemAndExitsWithTwo)
 {
-    for (const QStringList& arguments :
-         {QStringList{}, QStringList{QStringLiteral("nothing")},
-          QStringList{QStringLiteral("vortK"), QStringLiteral("--noNotationMarks"), QStringLiteral("2")},
-          QStringList{QStringLiteral("vortK"), QStringLiteral("--convMode")},
-          QStringList{QStringLiteral("vortK"), QStringLiteral("--speed"), QStringLiteral("1")}}) {
-        const ToolRun run = convert(arguments, QByteArray("a\n"));
-        EXPECT_EQ(run.exitCode, 2) << arguments.join(u' ').toStdString();
+    const struct {
+        QStringList arguments;
+        const char* message;
+    } cases[] = {
+        {{}, "no routine"},
+        {{"nothing"}, "unknown routine \"nothing\""},
+        {{"henkan1", "extra"}, "unexpected argument \"extra\""},
+        {{"vortK", "--noNotationMarks", "2"}, "--noNotationMarks needs a whole number from 0 to 1"},
+        {{"vortK", "--convMode"}, "--convMode"},
+        {{"vortK", "--speed", "1"}, "speed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const ToolRun run = convert(c.arguments, QByteArray("a\n"));
+        EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_TRUE(run.err.startsWith("liravo-convert: ")) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains("usage: liravo-convert")) << run.err.toStdString();
     }
+}
+
+TEST(LiravoConvert, HelpListsRoutinesOptionsAndLanguages)
+{
+    const ToolRun run = convert({QStringLiteral("--help")}, QByteArray());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    const QString help = QString::fromUtf8(run.out);
+    for (const char* word : {"henkan1", "henkan0", "vortTAP", "vortK", "vortR", "numberWords", "numberKana",
+                             "spellAddress", "charName", "--convMode", "--languageSetting", "--noNotationMarks",
+                             "--help", "--version"})
+        EXPECT_TRUE(help.contains(QLatin1StringView(word))) << word;
+    for (int index = 0; index < lang::count; ++index)
+        EXPECT_TRUE(help.contains(languageName(index))) << index;
+}
+
+TEST(LiravoConvert, OutputThatCannotBeWrittenExitsWithOne)
+{
+    const ToolRun run = convert({QStringLiteral("vortK")}, QByteArray("saluton\n"), QStringLiteral("/dev/full"));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("standard output")) << run.err.toStdString();
 }

@@ -4,137 +4,76 @@
 // it stands but for its line end) and writes each result as a JSON string on a
 // line of its own, for scripts and for comparing conversions with other tools.
 
+#include "ConversionRoutines.h"
+#include "ConvertOptions.h"
 #include "JsonString.h"
 #include "SilentCharacter.h"
 
 #include "base/Context.h"
-#include "base/Languages.h"
-#include "esperanto/AddressSpelling.h"
-#include "esperanto/ItalianRespelling.h"
-#include "esperanto/NumberWords.h"
-#include "esperanto/WordConversion.h"
-#include "japanese/NumberKana.h"
-#include "japanese/VortK.h"
-#include "japanese/VortR.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <functional>
+#include <cstring>
 #include <iostream>
 #include <string>
-#include <string_view>
 
 namespace {
 
-using Routine = std::function<QString(Context&, const QString&)>;
+constexpr int badUsage = 2;
+constexpr int outputFailed = 1;
 
-struct NamedRoutine {
-    std::string_view name;
-    Routine run;
-};
-
-// A routine that fills a result argument, called as a function of the line.
-template <typename F>
-Routine intoResult(F routine)
+void printText(std::FILE* to, const QString& text)
 {
-    return [routine](Context& ctx, const QString& line) {
-        QString result;
-        routine(ctx, line, result);
-        return result;
-    };
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), to);
 }
 
-const NamedRoutine* findRoutine(std::string_view name)
+int convertLines(const ConvertOptions& options)
 {
-    static const NamedRoutine routines[] = {
-        {"henkan1", intoResult([](Context& c, const QString& w, QString& r) { henkan(c, w, r, 1, vortTAP); })},
-        {"henkan0", intoResult([](Context& c, const QString& w, QString& r) { henkan(c, w, r, 0, vortK); })},
-        {"vortTAP", intoResult([](Context& c, const QString& w, QString& r) { vortTAP(c, w, r); })},
-        {"vortK", intoResult([](Context& c, const QString& w, QString& r) { vortK(c, w, r); })},
-        {"vortR", intoResult([](Context& c, const QString& w, QString& r) { vortR(c, w, r); })},
-        {"numberWords", intoResult([](Context&, const QString& w, QString& r) { numberWords(w, r); })},
-        {"numberKana", intoResult([](Context&, const QString& w, QString& r) { numberKana(w, r); })},
-        {"spellAddress", [](Context& c, const QString& text) {
-             QString spelled = text;
-             spellAddress(c.state, spelled);
-             return spelled;
-         }},
-        {"charName", [](Context&, const QString& text) { return charName(text); }},
-    };
-    for (const auto& routine : routines)
-        if (routine.name == name)
-            return &routine;
-    return nullptr;
-}
-
-constexpr const char* usage =
-    "usage: liravo-convert ROUTINE [--convMode N] [--languageSetting N] [--noNotationMarks 0|1]\n"
-    "  ROUTINE: henkan1 (Italian voice), henkan0 (Japanese voice), vortTAP, vortK, vortR,\n"
-    "           numberWords, numberKana, spellAddress, charName\n"
-    "  Reads UTF-8 lines from standard input; writes one JSON string per line.\n";
-
-[[noreturn]] void badUsage(const std::string& why)
-{
-    std::cerr << "liravo-convert: " << why << "\n" << usage;
-    std::exit(2);
-}
-
-int parseNumber(const std::string& option, const char* text, int low, int high)
-{
-    char* end = nullptr;
+    std::ios::sync_with_stdio(false);
+    SilentCharacter character;
+    Context ctx;
+    ctx.character = &character;
+    std::string line;
     errno = 0;
-    const long value = std::strtol(text, &end, 10);
-    if (errno != 0 || end == text || *end != '\0' || value < low || value > high)
-        badUsage(option + " needs a whole number from " + std::to_string(low) + " to "
-                 + std::to_string(high) + ", not \"" + text + "\"");
-    return static_cast<int>(value);
-}
-
-AppState parseState(int argc, char** argv)
-{
-    AppState state;
-    for (int i = 2; i < argc; i += 2) {
-        const std::string option = argv[i];
-        if (i + 1 >= argc)
-            badUsage(option + " needs a value");
-        if (option == "--convMode")
-            state.convMode = parseNumber(option, argv[i + 1], -1000000, 1000000);
-        else if (option == "--languageSetting")
-            state.languageSetting = parseNumber(option, argv[i + 1], 0, lang::count - 1);
-        else if (option == "--noNotationMarks")
-            state.noNotationMarks = parseNumber(option, argv[i + 1], 0, 1);
-        else
-            badUsage("unknown option \"" + option + "\"");
+    while (std::cout && std::getline(std::cin, line)) {
+        // A CR before the LF belongs to the line end of a Windows text file.
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        // Every line is converted from the same state, so lines do not affect each other.
+        ctx.state = options.state;
+        const QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+        std::cout << jsonString(options.routine->run(ctx, text)) << '\n';
     }
-    return state;
+    std::cout.flush();
+    if (!std::cout) {
+        const int why = errno;
+        std::fprintf(stderr, "liravo-convert: cannot write to standard output%s%s\n", why ? ": " : "",
+                     why ? std::strerror(why) : "");
+        return outputFailed;
+    }
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 2)
-        badUsage("no routine given");
-    const NamedRoutine* routine = findRoutine(argv[1]);
-    if (!routine)
-        badUsage(std::string("unknown routine \"") + argv[1] + "\"");
-    const AppState initial = parseState(argc, argv);
-
-    std::ios::sync_with_stdio(false);
-    SilentCharacter character;
-    Context ctx;
-    ctx.character = &character;
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        // A CR before the LF belongs to the line end of a Windows text file.
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        // Every line is converted from the same state, so lines do not affect each other.
-        ctx.state = initial;
-        const QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
-        std::cout << jsonString(routine->run(ctx, text)) << '\n';
+    QCoreApplication app(argc, argv);
+    const ConvertOptions options = ConvertOptions::parse(QCoreApplication::arguments());
+    switch (options.action) {
+    case ConvertOptions::Action::help:
+        printText(stdout, ConvertOptions::helpText());
+        return 0;
+    case ConvertOptions::Action::version:
+        printText(stdout, QStringLiteral("liravo-convert %1\n").arg(QStringLiteral(LIRAVO_VERSION)));
+        return 0;
+    case ConvertOptions::Action::badUsage:
+        printText(stderr, QStringLiteral("liravo-convert: %1\n%2\n").arg(options.error, ConvertOptions::usageLine()));
+        return badUsage;
+    case ConvertOptions::Action::convert:
+        break;
     }
-    std::cout.flush();
-    return std::cout ? 0 : 1;
+    return convertLines(options);
 }

@@ -1,18 +1,34 @@
 #include "ReadCommand.h"
 
-#include "character/espeak/EspeakEngine.h"
+#include "SpeechOutput.h"
+#include "WatchedEngine.h"
+
 #include "character/SpeechCharacter.h"
 #include "character/SpeechTags.h"
-#include "character/WavFileSink.h"
-#include "character/qt/DeviceSink.h"
+#include "character/espeak/EspeakEngine.h"
 
-#include <QCommandLineParser>
-#include <memory>
+#include <QCoreApplication>
 
 namespace {
 
-constexpr int badUsage = 2;
-constexpr int noVoice = 1;
+using std::chrono::milliseconds;
+
+// How long the speech may take before liravo-read gives up: four times what the
+// text takes at the slowest speed (about five characters a second, a kanji said
+// as several kana included), plus half a minute for the voices to start.
+milliseconds speakingBound(const QStringList& lines)
+{
+    constexpr qint64 slowestMsPerCharacter = 200;
+    constexpr qint64 generosity = 4;
+    constexpr milliseconds margin(30000);
+    qint64 characters = 0;
+    for (const QString& line : lines)
+        characters += line.size();
+    return margin + milliseconds(generosity * slowestMsPerCharacter * characters);
+}
+
+// How often the wait looks at the output, so that a full WAV file ends the run soon.
+constexpr int checkEveryMs = 100;
 
 } // namespace
 
@@ -25,40 +41,31 @@ ReadCommand::ReadCommand(QTextStream& in, QTextStream& out, QTextStream& err)
 
 int ReadCommand::run(const QStringList& arguments)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Speaks text with the LIRAVO speech character."));
-    const QCommandLineOption say(QStringLiteral("say"), QStringLiteral("Text to speak; - reads lines from standard input."),
-                                 QStringLiteral("TEXT"));
-    const QCommandLineOption id(QStringLiteral("id"), QStringLiteral("Windows language ID of the voice (1040, 1041...)."),
-                                QStringLiteral("LANGID"));
-    const QCommandLineOption wav(QStringLiteral("wav"), QStringLiteral("Write the speech to this WAV file."),
-                                 QStringLiteral("FILE"));
-    const QCommandLineOption phonemes(QStringLiteral("phonemes"), QStringLiteral("Print the IPA phonemes, one line per utterance."));
-    parser.addOptions({say, id, wav, phonemes});
-    if (!parser.parse(arguments))
-        return fail(badUsage, parser.errorText());
-    if (!parser.positionalArguments().isEmpty())
-        return fail(badUsage, QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
-    if (!parser.isSet(say) || !parser.isSet(id))
-        return fail(badUsage, QStringLiteral("--say TEXT and --id LANGID are needed"));
-    if (parser.isSet(wav) && parser.isSet(phonemes))
-        return fail(badUsage, QStringLiteral("--wav and --phonemes exclude each other"));
-    bool numeric = false;
-    const int languageId = parser.value(id).trimmed().toInt(&numeric);
-    if (!numeric)
-        return fail(badUsage, QStringLiteral("the language ID \"%1\" is not a number").arg(parser.value(id)));
-
-    const QStringList lines = utterances(parser.value(say));
-    if (parser.isSet(phonemes))
-        return printPhonemes(lines, languageId);
-    return speakAll(lines, languageId, parser.value(wav));
+    const ReadOptions options = ReadOptions::parse(arguments);
+    switch (options.action) {
+    case ReadOptions::Action::help:
+        out_ << ReadOptions::helpText();
+        out_.flush();
+        return succeeded;
+    case ReadOptions::Action::version:
+        out_ << "liravo-read " << QCoreApplication::applicationVersion() << '\n';
+        out_.flush();
+        return succeeded;
+    case ReadOptions::Action::badUsage:
+        return fail(badUsage, options.error);
+    case ReadOptions::Action::phonemes:
+        return printPhonemes(options, utterances(options.say));
+    case ReadOptions::Action::speak:
+        break;
+    }
+    return speakAll(options, utterances(options.say));
 }
 
 int ReadCommand::fail(int code, const QString& message)
 {
     err_ << "liravo-read: " << message << Qt::endl;
     if (code == badUsage)
-        err_ << "usage: liravo-read --say TEXT|- --id LANGID [--wav FILE | --phonemes]" << Qt::endl;
+        err_ << ReadOptions::usageLine() << Qt::endl;
     return code;
 }
 
@@ -74,45 +81,69 @@ QStringList ReadCommand::utterances(const QString& say)
     return lines;
 }
 
-int ReadCommand::printPhonemes(const QStringList& lines, int languageId)
+int ReadCommand::printPhonemes(const ReadOptions& options, const QStringList& lines)
 {
     EspeakEngine engine;
     if (!engine.errorText().isEmpty())
-        return fail(noVoice, engine.errorText());
-    if (!engine.hasLanguage(languageId))
-        return fail(badUsage, QStringLiteral("no speech engine for language ID %1").arg(languageId));
+        return fail(speakingFailed, engine.errorText());
+    if (!engine.hasLanguage(options.languageId))
+        return fail(speakingFailed, QStringLiteral("espeak-ng has no voice for language ID %1").arg(options.languageId));
     for (const QString& line : lines)
-        out_ << engine.phonemes(languageId, SpeechTags::parse(line).spoken) << '\n';
+        out_ << engine.phonemes(options.languageId, SpeechTags::parse(line).spoken) << '\n';
     out_.flush();
-    return 0;
+    if (out_.status() != QTextStream::Ok)
+        return fail(speakingFailed, QStringLiteral("cannot write to standard output"));
+    return succeeded;
 }
 
-int ReadCommand::speakAll(const QStringList& lines, int languageId, const QString& wavPath)
+int ReadCommand::speakAll(const ReadOptions& options, const QStringList& lines)
 {
-    EspeakEngine engine;
-    if (!engine.errorText().isEmpty())
-        return fail(noVoice, engine.errorText());
-    std::unique_ptr<AudioSink> sink;
-    if (wavPath.isEmpty()) {
-        sink = std::make_unique<DeviceSink>();
-    } else {
-        auto file = std::make_unique<WavFileSink>(wavPath);
-        if (!file->open())
-            return fail(badUsage, QStringLiteral("cannot write %1: %2").arg(wavPath, file->errorString()));
-        sink = std::move(file);
-    }
-    SpeechCharacter character(engine, *sink);
+    EspeakEngine espeak;
+    if (!espeak.errorText().isEmpty())
+        return fail(speakingFailed, espeak.errorText());
+    if (!espeak.hasLanguage(options.languageId))
+        return fail(speakingFailed, QStringLiteral("espeak-ng has no voice for language ID %1").arg(options.languageId));
+    WatchedEngine engine(espeak);
+    SpeechOutput output;
+    QString why;
+    if (!output.open(options.wavPath, why))
+        return fail(speakingFailed, why);
+    SpeechCharacter character(engine, output.sink());
     const CharacterResult loaded = character.load(QStringLiteral("Papago"), QStringLiteral("papago.chr"));
     if (!loaded.ok())
-        return fail(noVoice, loaded.description);
-    const CharacterResult chosen = character.setLanguageId(languageId);
+        return fail(speakingFailed, loaded.description);
+    const CharacterResult chosen = character.setLanguageId(options.languageId);
     if (!chosen.ok())
-        return fail(badUsage, chosen.description);
+        return fail(speakingFailed, chosen.description);
     for (const QString& line : lines) {
         if (!line.trimmed().isEmpty())
             character.speak(line);
     }
-    while (!character.waitUntilIdle(1000)) {
+    return waitUntilSpoken(character, output, engine, options.timeout.value_or(speakingBound(lines)));
+}
+
+// Waits for the character to finish, and tells whether everything was heard.
+int ReadCommand::waitUntilSpoken(SpeechCharacter& character, const SpeechOutput& output, const WatchedEngine& engine,
+                                 milliseconds bound)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + bound;
+    while (!character.waitUntilIdle(checkEveryMs)) {
+        if (output.failureReported())
+            break; // no point saying the rest into a file that takes no more
+        if (Clock::now() >= deadline) {
+            character.stop();
+            return fail(speakingFailed, QStringLiteral("gave up after %1 s: the speech had not ended (--timeout sets the limit)")
+                                            .arg(double(bound.count()) / 1000.0));
+        }
     }
-    return 0;
+    if (output.failureReported()) {
+        character.stop();
+        return speakingFailed; // the WAV sink has said why on standard error
+    }
+    if (!output.failure().isEmpty())
+        return fail(speakingFailed, output.failure());
+    if (engine.refused() > 0)
+        return fail(speakingFailed, QStringLiteral("the voice could not speak %1 utterance(s)").arg(engine.refused()));
+    return succeeded;
 }

@@ -6,6 +6,7 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(LIRAVO_VERSION));
     QTextStream in(stdin);
     QTextStream out(stdout);
     QTextStream err(stderr);

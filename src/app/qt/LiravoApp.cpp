@@ -1,6 +1,7 @@
 #include "app/qt/LiravoApp.h"
 
 #include "base/Context.h"
+#include "app/LiravoHelp.h"
 #include "app/Startup.h"
 #include "app/qt/InstanceLock.h"
 #include "app/qt/JapaneseFonts.h"
@@ -20,6 +21,9 @@
 
 int runLiravo(int argc, char** argv)
 {
+    // Before the lock and the window: help needs neither a display nor a free instance.
+    if (const std::optional<int> answered = answerHelpRequest(argc, argv))
+        return *answered;
     StartupTimer startup;
     QCoreApplication::setApplicationName(QStringLiteral("liravo"));
     // A second copy ends before it opens anything, without a word.

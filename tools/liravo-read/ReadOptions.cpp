@@ -1,0 +1,182 @@
+#include "ReadOptions.h"
+
+#include "base/Languages.h"
+
+#include <QCommandLineParser>
+#include <cmath>
+
+namespace {
+
+struct OptionRow {
+    const char* names;     // "say", or "h,help"
+    const char* valueName; // nullptr for a switch
+    const char* helpLines; // lines after the first are indented under it
+};
+
+// Every option of liravo-read. The parser and the help text are both made from
+// this table, so the help cannot leave an option out.
+constexpr OptionRow optionRows[] = {
+    {"say", "TEXT", "text to speak; - reads standard input, one utterance per line"},
+    {"id", "LANGID", "language ID of the voice (see below)"},
+    {"wav", "FILE", "write the speech to a WAV file instead of the sound device;\n"
+                    "- writes a WAV stream to standard output"},
+    {"phonemes", nullptr, "print what the voice will say, in IPA, one line per utterance,\n"
+                          "instead of speaking"},
+    {"timeout", "SECONDS", "give up when the speech has not ended after this long\n"
+                           "(default: four times what the text takes at the slowest speed,\n"
+                           "plus half a minute)"},
+    {"h,help", nullptr, "print this help and exit"},
+    {"v,version", nullptr, "print the version and exit"},
+};
+
+QCommandLineOption makeOption(const OptionRow& row)
+{
+    const QStringList names = QString::fromLatin1(row.names).split(u',');
+    if (row.valueName)
+        return {names, QString::fromUtf8(row.helpLines), QString::fromLatin1(row.valueName)};
+    return {names, QString::fromUtf8(row.helpLines)};
+}
+
+// "  -h, --help", "  --say TEXT"
+QString optionTitle(const OptionRow& row)
+{
+    QStringList shown;
+    for (const QString& name : QString::fromLatin1(row.names).split(u','))
+        shown << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    QString title = QStringLiteral("  ") + shown.join(QStringLiteral(", "));
+    if (row.valueName)
+        title += u' ' + QString::fromLatin1(row.valueName);
+    return title;
+}
+
+QString optionsHelp()
+{
+    constexpr int column = 22;
+    QString text;
+    for (const OptionRow& row : optionRows) {
+        const QStringList lines = QString::fromUtf8(row.helpLines).split(u'\n');
+        text += optionTitle(row).leftJustified(column - 1) + u' ' + lines.first() + u'\n';
+        for (qsizetype i = 1; i < lines.size(); ++i)
+            text += QString(column, u' ') + lines.at(i) + u'\n';
+    }
+    return text;
+}
+
+// The language of the voice table that each voice is there for: the foreign-language
+// reader's language, or Japanese for the Japanese voice.
+QString voiceLanguage(int id)
+{
+    for (int index = 0; index < lang::count; ++index) {
+        const Language& language = languageTable.at(std::size_t(index));
+        if (language.languageId == id && (language.reader == Reader::Foreign || language.reader == Reader::Japanese))
+            return languageName(index);
+    }
+    return {};
+}
+
+QString languageIdsHelp()
+{
+    QString text;
+    for (const Voice& voice : voiceTable) {
+        const QString tag = QString::fromLatin1(voice.tag.data(), qsizetype(voice.tag.size()));
+        text += QStringLiteral("  %1  %2 %3\n").arg(voice.languageId, 4).arg(tag, -6).arg(voiceLanguage(voice.languageId));
+    }
+    return text;
+}
+
+std::optional<std::chrono::milliseconds> parseSeconds(const QString& text)
+{
+    bool numeric = false;
+    const double seconds = text.trimmed().toDouble(&numeric);
+    if (!numeric || !std::isfinite(seconds) || seconds <= 0 || seconds > 1e9)
+        return std::nullopt;
+    return std::chrono::milliseconds(std::max<long long>(1, std::llround(seconds * 1000)));
+}
+
+constexpr const char* synopsis =
+    "liravo-read --say TEXT|- --id LANGID [--wav FILE|- | --phonemes] [--timeout SECONDS]";
+
+ReadOptions usageError(const QString& why)
+{
+    ReadOptions options;
+    options.action = ReadOptions::Action::badUsage;
+    options.error = why;
+    return options;
+}
+
+} // namespace
+
+QString ReadOptions::usageLine()
+{
+    return QStringLiteral("usage: ") + QLatin1StringView(synopsis);
+}
+
+QString ReadOptions::helpText()
+{
+    return QStringLiteral("Usage: ") + QLatin1StringView(synopsis)
+           + QStringLiteral("\n\n"
+                          "Speaks text with the voices of LIRAVO's speech character, without a window,\n"
+                          "and waits until it has been heard. The text is said as it stands, with the\n"
+                          "speech tags \\Spd=n\\, \\Pit=n\\ and \\Map=\"spoken\"=\"shown\"\\; Esperanto must\n"
+                          "already be rewritten for the voice (liravo-convert shows how LIRAVO does it).\n"
+                          "\n"
+                          "Options:\n")
+           + optionsHelp()
+           + QStringLiteral("\nLanguage IDs (voice, language):\n") + languageIdsHelp()
+           + QStringLiteral("\nExit status: 0 when everything was spoken; 1 when speaking failed (no voice,\n"
+                            "a WAV file that cannot be written or is full, no sound device, time out);\n"
+                            "2 for a bad command line.\n");
+}
+
+ReadOptions ReadOptions::parse(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    QList<QCommandLineOption> options;
+    for (const OptionRow& row : optionRows)
+        options << makeOption(row);
+    parser.addOptions(options);
+    const bool parsed = parser.parse(arguments);
+
+    ReadOptions result;
+    // Help is given whatever else the command line holds.
+    if (parser.isSet(QStringLiteral("help"))) {
+        result.action = Action::help;
+        return result;
+    }
+    if (!parsed)
+        return usageError(parser.errorText());
+    if (parser.isSet(QStringLiteral("version"))) {
+        result.action = Action::version;
+        return result;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
+    if (!parser.isSet(QStringLiteral("say")) || !parser.isSet(QStringLiteral("id")))
+        return usageError(QStringLiteral("--say TEXT and --id LANGID are needed"));
+    const bool phonemes = parser.isSet(QStringLiteral("phonemes"));
+    if (parser.isSet(QStringLiteral("wav")) && phonemes)
+        return usageError(QStringLiteral("--wav and --phonemes exclude each other"));
+
+    const QString id = parser.value(QStringLiteral("id"));
+    bool numeric = false;
+    result.languageId = id.trimmed().toInt(&numeric);
+    if (!numeric)
+        return usageError(QStringLiteral("the language ID \"%1\" is not a number").arg(id));
+    if (!voiceOf(result.languageId))
+        return usageError(QStringLiteral("no voice has the language ID %1 (liravo-read --help lists them)").arg(id.trimmed()));
+
+    if (parser.isSet(QStringLiteral("timeout"))) {
+        const QString seconds = parser.value(QStringLiteral("timeout"));
+        result.timeout = parseSeconds(seconds);
+        if (!result.timeout)
+            return usageError(QStringLiteral("--timeout needs a number of seconds above 0, not \"%1\"").arg(seconds));
+    }
+    if (parser.isSet(QStringLiteral("wav"))) {
+        result.wavPath = parser.value(QStringLiteral("wav"));
+        if (result.wavPath.isEmpty())
+            return usageError(QStringLiteral("--wav needs a file name, or - for standard output"));
+    }
+    result.say = parser.value(QStringLiteral("say"));
+    result.action = phonemes ? Action::phonemes : Action::speak;
+    return result;
+}
