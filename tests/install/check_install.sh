@@ -77,8 +77,8 @@ metainfo() {
   grep -qF "<id>$appId</id>" "$file" || fail "the component is not called $appId"
 }
 
-# Each page renders without a complaint from man, is named after its program and carries
-# every option the program's --help lists.
+# Each page renders without a complaint from man, is named after its program, carries
+# every option the program's --help lists and says "~" for the home folder.
 manuals() {
   need man man-db
   local p page text warnings option
@@ -89,6 +89,9 @@ manuals() {
     [ -z "$warnings" ] || fail "man warns about $p.1: $warnings"
     text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$page" 2>/dev/null | sed 's/.\x08//g')
     grep -q "^ *$p - " <<<"$text" || fail "$p.1 has no NAME line for $p"
+    if [ -n "${HOME:-}" ] && [ "$HOME" != / ] && grep -qF "$HOME/" <<<"$text"; then
+      fail "$p.1 names the home folder of whoever built it ($HOME)"
+    fi
     for option in $(QT_QPA_PLATFORM=offscreen "$root/bin/$p" --help 2>&1 | grep -oE -- '--[a-zA-Z][a-zA-Z-]*' | sort -u); do
       grep -qF -- "$option" <<<"$text" || fail "$p.1 does not mention $option"
     done
