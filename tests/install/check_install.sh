@@ -132,8 +132,10 @@ missingCharacter() {
   if (cd "$dir" && "$dir/prefix/bin/liravo-read" --say "saluu'ton" --id 1040 --wav out.wav) 2>"$dir/stderr"; then
     fail "liravo-read succeeded without its character file"
   fi
-  grep -qF "$dir/prefix/share/liravo" "$dir/stderr" || fail "the message does not name share/liravo: $(cat "$dir/stderr")"
-  grep -qF "$dir/prefix/bin" "$dir/stderr" || fail "the message does not name the program's folder: $(cat "$dir/stderr")"
+  grep -qF "$dir/prefix/share/liravo/papago.chr" "$dir/stderr" ||
+    fail "the message does not name share/liravo: $(cat "$dir/stderr")"
+  grep -qF "$dir/prefix/bin/papago.chr" "$dir/stderr" ||
+    fail "the message does not name the program's folder: $(cat "$dir/stderr")"
 }
 
 case "$step" in
