@@ -24,7 +24,7 @@ This package holds the desktop program liravo and the command-line tools
 liravo-read and liravo-convert.]=])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-# The plain install, then the package's own copyright and changelog.
+# The plain install, then the package's own copyright, changelog and lintian overrides.
 set(CPACK_INSTALL_CMAKE_PROJECTS
   "${CMAKE_BINARY_DIR};${PROJECT_NAME};ALL;/"
   "${CMAKE_BINARY_DIR};${PROJECT_NAME};deb;/")
