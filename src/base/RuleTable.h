@@ -53,6 +53,9 @@ public:
 
     constexpr std::size_t keyLength() const { return rules_[0].key.size(); }
 
+    // Every row, sorted by key: for checks that go through a whole table.
+    constexpr const std::array<Rule, N>& rows() const { return rules_; }
+
     // A table is sound when every key has the table's length, no key repeats and no
     // row replaces its key by nothing.
     constexpr bool isSound() const

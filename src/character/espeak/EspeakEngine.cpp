@@ -2,7 +2,7 @@
 
 #include "base/Languages.h"
 #include "character/espeak/EspeakProsody.h"
-#include "character/espeak/ItalianStressText.h"
+#include "character/espeak/ItalianVoiceText.h"
 
 #include <espeak-ng/espeak_ng.h>
 
@@ -86,13 +86,15 @@ bool EspeakEngine::hasLanguage(int languageId) const
 QList<EspeakEngine::Run> EspeakEngine::preparedRuns(int languageId, const QString& text)
 {
     const char* language = languageFor(languageId);
-    if (languageId == languageId::italian)
-        return {{language, ItalianStressText::prepare(text)}};
+    if (languageId == languageId::italian) {
+        const VoiceRun run = ItalianVoiceText::prepare(text);
+        return {{language, run.text, run.phonemeInput}};
+    }
     if (languageId != languageId::japanese)
         return {{language, text}};
     QList<Run> runs;
     for (const VoiceRun& run : japanese_.prepare(text))
-        runs.append({run.latin ? latinVoice : language, run.text});
+        runs.append({run.latin ? latinVoice : language, run.text, run.phonemeInput});
     return runs;
 }
 
@@ -125,7 +127,7 @@ bool EspeakEngine::speakRun(const Run& run, const EspeakSettings& settings, bool
     const QByteArray utf8 = run.text.toUtf8();
     SinkCall call{&sink};
     // Only the end of the whole utterance gets a sentence pause, not a Latin word inside it.
-    const unsigned flags = espeakCHARS_UTF8 | (last ? espeakENDPAUSE : 0);
+    const unsigned flags = espeakCHARS_UTF8 | (last ? espeakENDPAUSE : 0) | (run.phonemeInput ? espeakPHONEMES : 0);
     const espeak_ng_STATUS status =
         espeak_ng_Synthesize(utf8.constData(), utf8.size() + 1, 0, POS_CHARACTER, 0, flags, nullptr, &call);
     aborted = call.aborted;
@@ -171,6 +173,7 @@ QString EspeakEngine::runPhonemes(const Run& run)
 {
     if (!selectVoice(run.language))
         return {};
+    readPhonemeInput(run.phonemeInput);
     QStringList clauses;
     const QByteArray utf8 = run.text.toUtf8();
     const void* rest = utf8.constData();
@@ -180,4 +183,12 @@ QString EspeakEngine::runPhonemes(const Run& run)
             clauses.append(QString::fromUtf8(ipa).trimmed());
     }
     return clauses.join(u' ');
+}
+
+// espeak_TextToPhonemes takes no flags: it reads [[ ]] as phonemes when the last synthesis
+// was told to, so an empty synthesis sets the switch first.
+void EspeakEngine::readPhonemeInput(bool on)
+{
+    const unsigned flags = espeakCHARS_UTF8 | (on ? espeakPHONEMES : 0);
+    espeak_ng_Synthesize("", 1, 0, POS_CHARACTER, 0, flags, nullptr, nullptr);
 }

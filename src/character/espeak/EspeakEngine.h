@@ -45,11 +45,13 @@ private:
     struct Run {
         const char* language; // espeak-ng language of the voice that says the text
         QString text;
+        bool phonemeInput = false; // the text holds phoneme input in [[ ]]
     };
 
     QList<Run> preparedRuns(int languageId, const QString& text);
     bool selectVoice(const char* language);
     QString runPhonemes(const Run& run);
+    void readPhonemeInput(bool on);
     bool speakRun(const Run& run, const EspeakSettings& settings, bool last, const SampleSink& sink, bool& aborted);
 
     QString error_;

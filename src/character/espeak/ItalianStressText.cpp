@@ -4,6 +4,7 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -84,11 +85,38 @@ QString ItalianStressText::prepareWord(const QString& word)
         if (vowel >= 0)
             w[vowel] = accented(w.at(vowel));
     }
+    const int doubled = unmarkedDoubledVowel(w);
+    if (doubled >= 0)
+        w.replace(doubled, 2, accented(w.at(doubled)));
     // A word that begins with "s'" and a consonant is spelled "esse" by the voice; the
     // apostrophe only kept the s apart from a c that the respelling has already rewritten.
     if (w.size() > 2 && w.at(0) == u's' && w.at(1) == apostrophe && isConsonant(w.at(2)))
         w.remove(1, 1);
     return w;
+}
+
+// Before a last syllable of "cy", "gy" or "zy" and a vowel the word conversion leaves the
+// apostrophe out ("messaagyo"): the doubled vowel alone marks the stress there.
+int ItalianStressText::unmarkedDoubledVowel(const QString& word)
+{
+    static constexpr std::array<QStringView, 3> palatals = {u"cy", u"gy", u"zy"};
+    const int n = int(word.size());
+    if (n < 5 || !isVowel(word.at(n - 1)))
+        return -1;
+    const QStringView last = QStringView(word).mid(n - 3, 2);
+    if (std::none_of(palatals.begin(), palatals.end(), [last](QStringView p) { return last == p; }))
+        return -1;
+    const QChar vowel = word.at(n - 4);
+    return isVowel(vowel) && word.at(n - 5) == vowel ? n - 5 : -1;
+}
+
+bool ItalianStressText::hasStressMark(const QString& word)
+{
+    for (int i = 1; i < word.size(); ++i) {
+        if (word.at(i) == apostrophe && isStressMark(word, i))
+            return true;
+    }
+    return false;
 }
 
 bool ItalianStressText::isStressMark(const QString& word, int apostrophe)
@@ -111,6 +139,11 @@ bool ItalianStressText::isConsonantMark(const QString& word, int apostrophe)
     if (apostrophe < 1 || apostrophe + 1 >= word.size())
         return false;
     if (!word.at(apostrophe - 1).isLetter() || !isConsonant(word.at(apostrophe + 1)))
+        return false;
+    // The respelling's h is always followed by f or z; an Italian elision is not a mark.
+    if (word.at(apostrophe + 1) == u'h' && apostrophe + 2 < word.size() && isVowel(word.at(apostrophe + 2)))
+        return false;
+    if (stressedVowelBefore(word, apostrophe) < 0)
         return false;
     return !isHardConsonantMark(word, apostrophe) || vowelGroupsIn(word.mid(apostrophe + 1)) == 1;
 }

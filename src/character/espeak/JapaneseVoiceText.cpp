@@ -1,5 +1,7 @@
 #include "character/espeak/JapaneseVoiceText.h"
 
+#include "character/espeak/KanaPhonemes.h"
+
 #include <QRegularExpression>
 #include <mecab.h>
 
@@ -20,6 +22,15 @@ constexpr std::array<const char16_t*, 2> dependentDetail = {u"接尾", u"非自�
 
 constexpr char16_t voicedMark = 0x3099;     // combining katakana-hiragana voiced sound mark
 constexpr char16_t semiVoicedMark = 0x309A; // combining semi-voiced sound mark
+
+// MeCab's time grows with the square of a run of characters of one kind (a line of
+// "=" groups into ever longer unknown words), and it gives up on a few hundred thousand.
+// It reads the text in pieces of at most this many characters, cut where a sentence,
+// phrase or word ends when one does in the piece's second half.
+constexpr qsizetype pieceLength = 256;
+constexpr QStringView pieceBreaks = u" \u3000。、．，！？.,!?";
+// Characters that belong to the one before them: a piece never starts with one.
+constexpr QStringView joiners = u"ァィゥェォャュョッヮーｧｨｩｪｫｬｭｮｯｰ゛゜ﾞﾟ";
 
 bool isAnyOf(const QString& field, const auto& table)
 {
@@ -52,7 +63,7 @@ QList<VoiceRun> JapaneseVoiceText::prepare(const QString& text)
     QList<VoiceRun> runs = splitLatin(fold(text));
     for (VoiceRun& run : runs) {
         if (!run.latin)
-            run.text = readings(run.text);
+            run.text = KanaPhonemes::replace(readings(run.text), run.phonemeInput);
     }
     return runs;
 }
@@ -93,23 +104,61 @@ QString JapaneseVoiceText::readings(const QString& japanese)
     // MeCab would take a line break for a morpheme of its own.
     QString line = japanese;
     line.replace(u'\r', u' ').replace(u'\n', u' ');
-    const QByteArray utf8 = line.toUtf8();
     QString out;
-    for (const mecab_node_t* node = mecab_sparse_tonode(tagger_, utf8.constData()); node; node = node->next) {
+    for (qsizetype start = 0; start < line.size();) {
+        const qsizetype end = pieceEnd(line, start);
+        appendReadings(QStringView(line).mid(start, end - start), out);
+        start = end;
+    }
+    return out;
+}
+
+qsizetype JapaneseVoiceText::pieceEnd(const QString& line, qsizetype start)
+{
+    const qsizetype limit = start + pieceLength;
+    if (line.size() <= limit)
+        return line.size();
+    for (qsizetype end = limit; end > start + pieceLength / 2; --end) {
+        if (pieceBreaks.contains(line.at(end - 1)))
+            return end;
+    }
+    qsizetype end = limit;
+    while (end > start + 1 && (joiners.contains(line.at(end)) || line.at(end).isLowSurrogate()))
+        --end;
+    return end;
+}
+
+// A piece that MeCab cannot read is said as it stands: the voice reads kana itself.
+void JapaneseVoiceText::appendReadings(QStringView piece, QString& out)
+{
+    const QByteArray utf8 = piece.toUtf8();
+    const mecab_node_t* node = mecab_sparse_tonode2(tagger_, utf8.constData(), std::size_t(utf8.size()));
+    if (!node) {
+        out += piece;
+        return;
+    }
+    for (; node; node = node->next) {
         if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE)
             continue;
         const QString surface = QString::fromUtf8(node->surface, node->length);
         const QStringList features = QString::fromUtf8(node->feature).split(u',');
         const bool blankBefore = node->rlength > node->length;
-        if ((blankBefore || startsWord(features)) && !out.isEmpty() && !out.endsWith(u' '))
+        // MeCab may cut a small kana or a ー off an unknown word; it belongs to the kana before.
+        const bool joins = !surface.isEmpty() && joiners.contains(surface.at(0));
+        if ((blankBefore || startsWord(features)) && !joins && !out.isEmpty() && !out.endsWith(u' '))
             out += u' ';
         out += readingOf(features, surface);
     }
-    return out;
 }
 
+// Read as written: a word with ヴ, which the dictionary respells with the b row (ヴァイ as
+// バイ, so that the katakana of Esperanto "novaj", ノーヴァイ, was heard "nobai"), while the
+// voice says ヴ as v; and a small kana that MeCab cut off an unknown word (アツ|ァ), which
+// would get the reading of a big one.
 QString JapaneseVoiceText::readingOf(const QStringList& features, const QString& surface)
 {
+    if (surface.contains(u'ヴ') || (!surface.isEmpty() && joiners.contains(surface.at(0))))
+        return surface;
     for (int field : {pronunciationField, readingField}) {
         if (features.size() > field && features.at(field) != u"*" && !features.at(field).isEmpty())
             return features.at(field);

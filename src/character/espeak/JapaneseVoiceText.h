@@ -1,16 +1,11 @@
 #pragma once
 
+#include "character/espeak/VoiceRun.h"
+
 #include <QList>
 #include <QString>
 
 struct mecab_t;
-
-// A stretch of prepared text and whether a Latin (English) voice should say it.
-struct VoiceRun {
-    bool latin = false;
-    QString text;
-    bool operator==(const VoiceRun&) const = default;
-};
 
 // Prepares text for the Japanese voice, which reads kana but says "Chinese letter" for every
 // kanji, spells Latin words with English letter names, is silent on full-width digits and
@@ -21,10 +16,12 @@ struct VoiceRun {
 // - Latin words (with the digits, blanks, hyphens and dots inside them) become runs of their
 //   own for the English voice: it says "Linux" as a word and "NHK" letter by letter, as a
 //   Japanese reader would. This also keeps every Latin letter away from the kana after it.
-// - The rest goes through MeCab: each morpheme is replaced by its pronunciation (キョーワ for
-//   今日は, so the particle は is heard as wa), or its reading, or itself when the dictionary
-//   has neither. A blank goes before each independent word so that the voice phrases the
+// - The rest goes through MeCab, in pieces of a bounded length so that its cost stays
+//   linear on any line: each morpheme is replaced by its pronunciation (キョーワ for 今日は,
+//   so the particle は is heard as wa), or its reading, or itself when the dictionary has
+//   neither. A blank goes before each independent word so that the voice phrases the
 //   sentence by words rather than as one long word.
+// - Kana sequences that the voice misreads become phoneme input (KanaPhonemes).
 //
 // MeCab keeps state per tagger: one object per thread.
 class JapaneseVoiceText {
@@ -46,6 +43,8 @@ public:
     QString readings(const QString& japanese);
 
 private:
+    static qsizetype pieceEnd(const QString& line, qsizetype start);
+    void appendReadings(QStringView piece, QString& out);
     static QString readingOf(const QStringList& features, const QString& surface);
     static bool startsWord(const QStringList& features);
 

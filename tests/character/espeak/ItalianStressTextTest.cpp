@@ -69,6 +69,7 @@ TEST(ItalianStressText, LeavesItalianAndEveryWordAroundTheMarksAlone)
 {
     EXPECT_EQ(ItalianStressText::prepare(u16(u"l'amico di un po' di tempo, dell'anno")),
               u16(u"l'amico di un po' di tempo, dell'anno"));
+    EXPECT_EQ(ItalianStressText::prepare(u16(u"l'ho visto dell'hotel, l'hfe'")), u16(u"l'ho visto dell'hotel, l'hfe'"));
     EXPECT_EQ(ItalianStressText::prepare(u16(u"mi saluu'tas vin, ig'noranto! ci'e")),
               u16(u"mi salùtas vin, ig'noranto! ci'e"));
     EXPECT_EQ(ItalianStressText::prepare(QString()), QString());

@@ -1,7 +1,12 @@
 #include "EspeakTestSupport.h"
+#include "base/Languages.h"
 #include "character/espeak/JapaneseVoiceText.h"
+#include "japanese/KatakanaTables.h"
+#include "japanese/RomajiTables.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 // Readable failures: [L]Linux|[J]ヲ ツカウ
 void PrintTo(const VoiceRun& run, std::ostream* os)
@@ -31,6 +36,11 @@ VoiceRun latin(const char16_t* s)
     return {true, u16(s)};
 }
 
+VoiceRun phonemeInput(const char16_t* s)
+{
+    return {false, u16(s), true};
+}
+
 JapaneseVoiceText& tagger()
 {
     static JapaneseVoiceText text;
@@ -47,7 +57,7 @@ TEST(JapaneseVoiceText, PreparesTextForTheJapaneseVoice)
         {u"東京都に行った", {kana(u"トーキョートニ イッタ")}},
         // half-width katakana with voicing marks, and a mark with no kana to join
         {u"ｶﾞｽとﾊﾟﾝ", {kana(u"ガスト パン")}},
-        {u"ｳﾞｧｲｵﾘﾝ", {kana(u"バイオリン")}}, // as the dictionary says it
+        {u"ｳﾞｧｲｵﾘﾝ", {phonemeInput(u"[[va]]イオリン")}}, // as written, not the dictionary's バイオリン
         {u"ｱﾞ", {kana(u"ア")}},
         // full-width digits and letters
         {u"１２３円", {kana(u"123エン")}},
@@ -66,7 +76,7 @@ TEST(JapaneseVoiceText, WithoutItsDictionaryStillFoldsTheText)
 {
     JapaneseVoiceText missing(QStringLiteral("/nonexistent/mecab-dictionary"));
     EXPECT_FALSE(missing.errorText().isEmpty());
-    EXPECT_EQ(missing.prepare(u16(u"ｶﾞｽ漢字ｳﾞｧ")), (QList<VoiceRun>{kana(u"ガス漢字ヴァ")}));
+    EXPECT_EQ(missing.prepare(u16(u"ｶﾞｽ漢字ｳﾞｧ")), (QList<VoiceRun>{phonemeInput(u"ガス漢字[[va]]")}));
 }
 
 // What the voice then says, on espeak-ng's own phonemes.
@@ -102,4 +112,127 @@ TEST(JapaneseVoiceText, MixedUtteranceIsSpokenWhole)
     const SpokenAudio kanaOnly = speak(1041, u16(u"ニュースを読む"));
     EXPECT_TRUE(mixed.ok);
     EXPECT_GT(mixed.seconds(), kanaOnly.seconds() + 0.8);
+}
+
+namespace {
+
+// The consonant and vowel that each kana sequence of the katakana and romaji tables
+// stands for, as the Japanese voice writes them (after the voicing marks are folded in
+// and without a leading ッ, which doubles the consonant).
+const std::map<QString, QString>& soundsOfKana()
+{
+    static const std::map<QString, QString> sounds = [] {
+        const std::pair<const char16_t*, const char16_t*> rows[] = {
+            {u"イ", u"i"}, {u"ウィ", u"wi"}, {u"ウゥ", u"wɯᵝ"}, {u"ウェ", u"we̞"}, {u"ウォ", u"wo̞"}, {u"カ", u"kä"},
+            {u"ガ", u"ɡä"}, {u"キ", u"ki"}, {u"キェ", u"kʲe̞"}, {u"キャ", u"kʲä"}, {u"キュ", u"kʲɯᵝ"}, {u"キョ", u"kʲo̞"},
+            {u"ギ", u"ɡi"}, {u"ギェ", u"ɡʲe̞"}, {u"ギャ", u"ɡʲä"}, {u"ギュ", u"ɡʲɯᵝ"}, {u"ギョ", u"ɡʲo̞"}, {u"ク", u"kɯᵝ"},
+            {u"クォ", u"kwo̞"}, {u"グ", u"ɡɯᵝ"}, {u"ケ", u"ke̞"}, {u"ゲ", u"ɡe̞"}, {u"コ", u"ko̞"}, {u"ゴ", u"ɡo̞"},
+            {u"サ", u"sä"}, {u"ザ", u"zä"}, {u"シ", u"ɕi"}, {u"シィ", u"ɕi"}, {u"シェ", u"ɕe̞"}, {u"シャ", u"ɕä"},
+            {u"シュ", u"ɕɯᵝ"}, {u"ショ", u"ɕo̞"}, {u"ジ", u"dʑi"}, {u"ジェ", u"dʑe̞"}, {u"ジャ", u"dʑä"}, {u"ジュ", u"dʑɯᵝ"},
+            {u"ジョ", u"dʑo̞"}, {u"ス", u"sɯᵝ"}, {u"ズ", u"zɯᵝ"}, {u"セ", u"se̞"}, {u"ゼ", u"ze̞"}, {u"ソ", u"so̞"},
+            {u"ゾ", u"zo̞"}, {u"タ", u"tä"}, {u"ダ", u"dä"}, {u"チ", u"tɕi"}, {u"チェ", u"tɕe̞"}, {u"チャ", u"tɕä"},
+            {u"チュ", u"tɕɯᵝ"}, {u"チョ", u"tɕo̞"}, {u"ヂェ", u"dʑe̞"}, {u"ヂャ", u"dʑä"}, {u"ヂュ", u"dʑɯᵝ"}, {u"ヂョ", u"dʑo̞"},
+            {u"ツ", u"tsɯᵝ"}, {u"ツァ", u"tsä"}, {u"ツィ", u"tsi"}, {u"ツェ", u"tse̞"}, {u"ツォ", u"tso̞"}, {u"テ", u"te̞"},
+            {u"ティ", u"ti"}, {u"デ", u"de̞"}, {u"ディ", u"di"}, {u"ト", u"to̞"}, {u"トゥ", u"tɯᵝ"}, {u"ド", u"do̞"},
+            {u"ドゥ", u"dɯᵝ"}, {u"ニェ", u"nʲe̞"}, {u"ニャ", u"nʲä"}, {u"ニュ", u"nʲɯᵝ"}, {u"ニョ", u"nʲo̞"}, {u"バ", u"bä"},
+            {u"パ", u"pä"}, {u"ヒェ", u"çe̞"}, {u"ヒャ", u"çä"}, {u"ヒュ", u"çɯᵝ"}, {u"ヒョ", u"ço̞"}, {u"ビ", u"bi"},
+            {u"ビェ", u"bʲe̞"}, {u"ビャ", u"bʲä"}, {u"ビュ", u"bʲɯᵝ"}, {u"ビョ", u"bʲo̞"}, {u"ピ", u"pi"}, {u"ピェ", u"pʲe̞"},
+            {u"ピャ", u"pʲä"}, {u"ピュ", u"pʲɯᵝ"}, {u"ピョ", u"pʲo̞"}, {u"ファ", u"ɸä"}, {u"フィ", u"ɸi"}, {u"フェ", u"ɸe̞"},
+            {u"フォ", u"ɸo̞"}, {u"ブ", u"bɯᵝ"}, {u"プ", u"pɯᵝ"}, {u"ベ", u"be̞"}, {u"ペ", u"pe̞"}, {u"ボ", u"bo̞"},
+            {u"ポ", u"po̞"}, {u"ミェ", u"mʲe̞"}, {u"ミャ", u"mʲä"}, {u"ミュ", u"mʲɯᵝ"}, {u"ミョ", u"mʲo̞"}, {u"リェ", u"ɽʲe̞"},
+            {u"リャ", u"ɽʲä"}, {u"リュ", u"ɽʲɯᵝ"}, {u"リョ", u"ɽʲo̞"}, {u"ヴ", u"vɯᵝ"}, {u"ヴァ", u"vä"}, {u"ヴィ", u"vi"},
+            {u"ヴェ", u"ve̞"}, {u"ヴォ", u"vo̞"}, {u"ヴョ", u"vʲo̞"},
+        };
+        std::map<QString, QString> map;
+        for (const auto& [kana, ipa] : rows)
+            map.emplace(u16(kana), u16(ipa));
+        return map;
+    }();
+    return sounds;
+}
+
+// The outputs of the tables that hold a small kana, ヴ or a half-width voicing mark.
+QStringList kanaWithMarks()
+{
+    static const QString marks = QString::fromUtf16(u"ァィゥェォャュョッヮヴﾞﾟ");
+    QStringList outputs;
+    auto collect = [&](const auto& table) {
+        for (const Rule& rule : table.rows()) {
+            const QString kana = toView(rule.value).toString();
+            if (std::any_of(kana.begin(), kana.end(), [](QChar c) { return marks.contains(c); }) && !outputs.contains(kana))
+                outputs.append(kana);
+        }
+    };
+    collect(katakanaThree);
+    collect(katakanaTwo);
+    collect(katakanaOne);
+    collect(romajiFour);
+    collect(romajiThree);
+    collect(romajiTwo);
+    return outputs;
+}
+
+QString withoutStressAndLength(QString ipa)
+{
+    for (QChar mark : {u'ˈ', u'ˌ', u'ː'})
+        ipa.remove(mark);
+    return ipa;
+}
+
+} // namespace
+
+// Between vowels, after another kana (one ending in u swallows a ヴ or ウ after it), after
+// ン and before ー: never a character named one by one, always the sound it stands for.
+TEST(JapaneseVoiceText, EveryTableOutputIsSaidInEveryContext)
+{
+    EspeakEngine& engine = sharedEspeak();
+    const QStringList outputs = kanaWithMarks();
+    EXPECT_GE(outputs.size(), 100);
+    const QString contexts[] = {QStringLiteral("ア%1ア"), QStringLiteral("ル%1"), QStringLiteral("キ%1"),
+                                QStringLiteral("ン%1"),  QStringLiteral("%1ー"), QStringLiteral("%1")};
+    for (const QString& output : outputs) {
+        QString bare = JapaneseVoiceText::fold(output);
+        while (bare.startsWith(u'ッ'))
+            bare.remove(0, 1);
+        const auto sound = soundsOfKana().find(bare);
+        ASSERT_NE(sound, soundsOfKana().end()) << "no sound known for " << qPrintable(output);
+        for (const QString& context : contexts) {
+            const QString text = context.arg(output);
+            const QString said = engine.phonemes(languageId::japanese, text);
+            EXPECT_FALSE(said.contains(QStringLiteral("(en)"))) << qPrintable(text + QStringLiteral(": ") + said);
+            EXPECT_TRUE(withoutStressAndLength(said).contains(sound->second))
+                << qPrintable(text + QStringLiteral(": ") + said + QStringLiteral(", not ") + sound->second);
+        }
+    }
+}
+
+TEST(JapaneseVoiceText, MisreadKanaBecomePhonemesAndJapaneseStaysKana)
+{
+    const PreparedCase cases[] = {
+        // the word conversion's katakana, with the long vowel as length and stress
+        {u"マルヴェンカンタン", {phonemeInput(u"マル[[ve]]ンカンタン")}},
+        {u"フルグトゥシィートン", {phonemeInput(u"フルグトゥ[['s\\i:]]トン")}},
+        {u"マンヂェ", {phonemeInput(u"マン[[d_z\\e]]")}},
+        {u"プレミイータイン", {phonemeInput(u"プレミ[['i:]]タイン")}},
+        // Japanese: kana the voice reads right stay kana; its own brackets open nothing
+        {u"旅行に行く", {phonemeInput(u"[[r`_jo]]コーニ イク")}},
+        {u"ヴァイオリンを[[弾く", {phonemeInput(u"[[va]]イオリンヲ [ [  ヒク")}},
+        {u"ノーヴァイ", {phonemeInput(u"ノー [[va]]イ")}}, // novaj: not the dictionary's バイ
+        {u"ゲームをする", {kana(u"ゲームヲ スル")}},
+        {u"[[ア]]", {kana(u"[[ ア ]]")}},
+    };
+    for (const PreparedCase& c : cases)
+        EXPECT_EQ(tagger().prepare(u16(c.text)), c.expected) << qPrintable(u16(c.text));
+}
+
+// MeCab's cost grows with the square of a run of one kind of character, and it gives up
+// on a few hundred thousand: the adapter reads in pieces and loses nothing.
+TEST(JapaneseVoiceText, ALongLineOfSymbolsIsReadWhole)
+{
+    const QString symbols(200000, u'=');
+    EXPECT_EQ(tagger().readings(symbols).count(u'='), symbols.size());
+    const QString sentence = QString::fromUtf16(u"今日は良い天気です。").repeated(3000);
+    const QString read = tagger().readings(sentence);
+    EXPECT_EQ(read.count(QString::fromUtf16(u"キョーワ")), 3000);
+    EXPECT_FALSE(read.contains(QString::fromUtf16(u"今日")));
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// The kana sequences that espeak-ng's Japanese voice does not say as the sounds they stand
+// for, handed to it as phoneme input in its own mnemonics.
+//
+// The voice reads ヴ as う with a voicing mark and lets a kana before it that ends in u
+// swallow the う as a long vowel, so that ルヴェ, クヴァ and the ウィ of クウィ leave a mark
+// or a small kana that it names one by one in English ("Japanese letter"). It has no
+// reading at all for a palatal kana with a small ェ (キェ, ヂェ...), reads シィ long and
+// then names a ー after it, says ツィ as [tswi], ヴョ as [vɯo] and リャ, リュ, リョ with an
+// extra [a], and it reads a kana and a vowel kana of the same vowel as one long syllable, so
+// that a ー after them (ニイー, from -iig-) is left over and named. The katakana
+// transcription and the romaji tables write all of these. Each
+// becomes its sounds ("[[ve]]"), with the long-vowel marks after it as the length and the
+// stress that the voice gives a long vowel ("[['s\i:]]"). Everything else stays kana.
+class KanaPhonemes {
+public:
+    // The kana with those sequences replaced; `replaced` tells whether any was.
+    static QString replace(const QString& kana, bool& replaced);
+};
