@@ -3,6 +3,8 @@
 // (goal 20 ms). Run with a sound device (or pulseaudio's null sink) for the Device
 // cases; without one they are skipped.
 
+#include "TimingSink.h"
+
 #include "character/espeak/EspeakEngine.h"
 #include "character/NullSink.h"
 #include "character/SpeechCharacter.h"
@@ -23,7 +25,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 
 const QString tenWords = QStringLiteral("The quick brown fox jumps over the lazy dog, they say.");
 const QString longText = QStringLiteral("This sentence goes on and on for a long while. ").repeated(30);
@@ -32,94 +33,6 @@ QString characterFile()
 {
     return QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../data/papago.chr"));
 }
-
-// Passes everything on to the real sink and notes when samples arrive and when a stop
-// has done its work. Optionally paces drain like a device, so that speech lasts.
-class TimingSink : public AudioSink {
-public:
-    explicit TimingSink(AudioSink& inner) : inner_(inner) {}
-
-    void begin(int rate) override { inner_.begin(rate); }
-    void write(const int16_t* s, int n) override
-    {
-        {
-            std::lock_guard lock(mutex_);
-            if (!firstWrite_)
-                firstWrite_ = Clock::now();
-            lastWrite_ = Clock::now();
-        }
-        arrived_.notify_all();
-        inner_.write(s, n);
-    }
-    void drain() override { inner_.drain(); }
-    void stop() override
-    {
-        inner_.stop();
-        std::lock_guard lock(mutex_);
-        stopped_ = Clock::now();
-    }
-
-    void reset()
-    {
-        std::lock_guard lock(mutex_);
-        firstWrite_.reset();
-        stopped_ = {};
-    }
-    Clock::time_point waitFirstWrite()
-    {
-        std::unique_lock lock(mutex_);
-        arrived_.wait(lock, [this] { return firstWrite_.has_value(); });
-        return *firstWrite_;
-    }
-    Clock::time_point stoppedAt()
-    {
-        std::lock_guard lock(mutex_);
-        return stopped_;
-    }
-    Clock::time_point lastWrite()
-    {
-        std::lock_guard lock(mutex_);
-        return lastWrite_;
-    }
-
-private:
-    AudioSink& inner_;
-    std::mutex mutex_;
-    std::condition_variable arrived_;
-    std::optional<Clock::time_point> firstWrite_;
-    Clock::time_point lastWrite_{};
-    Clock::time_point stopped_{};
-};
-
-// Drains in real time, as a sound device would, without needing one.
-class RealTimeNullSink : public NullSink {
-public:
-    void begin(int rate) override { rate_ = rate; }
-    void write(const int16_t*, int n) override
-    {
-        std::lock_guard lock(mutex_);
-        pending_ += n;
-    }
-    void drain() override
-    {
-        std::unique_lock lock(mutex_);
-        stopped_.wait_for(lock, std::chrono::milliseconds(pending_ * 1000 / rate_), [this] { return pending_ == 0; });
-        pending_ = 0;
-    }
-    void stop() override
-    {
-        std::lock_guard lock(mutex_);
-        pending_ = 0;
-        stopped_.notify_all();
-    }
-
-private:
-    int rate_ = 22050;
-    qint64 pending_ = 0;
-    std::mutex mutex_;
-    std::condition_variable stopped_;
-};
-
 
 // espeak-ng cannot be started again in a process once it has been shut down after
 // speaking, so the benchmarks share one engine for the whole run.

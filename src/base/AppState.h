@@ -12,10 +12,19 @@ struct AppState {
     int readStart = 0;           // 0-based offset in the text box where the chunk starts
     int readLength = 0;          // characters in the current chunk
     int charsPerRead = 2000;     // "文字数"
+    int readUnit = 0;            // 0 chunk (Read, Continue); 1 character, 2 word, 3 sentence (arrow keys)
     int stopFlag = 0;
     int helpMode = 0;            // 1 while the text box shows a guide section or the report
     int convMode = 1;            // 3 = Japanese voice (katakana), other = Italian voice
     int noNotationMarks = 0;     // 1 when the chunk holds none of "^", "x", "X"
+    int ignoreQuoteMark = 0;     // ">無視(&Q)": drop the quote marks of quoted mail
+    int wordByWord = 0;          // "単語単位(&V)"
+    int balloonMode = 0;         // 0 balloon shows the source, 1 the converted text
+    int continuePos = 0;         // where Continue resumes
+    int lastReadCaret = 0;       // the caret when Read or Continue was last pressed
+    int askTopAtEnd = 0;         // 1 once a key has reached the text box: Read at the end asks
+    int lineSegmentEnd = 0;      // the line segment read last by F2/F3
+    int lineSegmentStart = 0;
     int characterShown = 0;
     QString sentLanguageId;      // language ID last applied to the engine, as text
     QString requestedLanguageId; // language ID last requested with "id", as text

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/AppState.h"
+#include "base/ReaderState.h"
 #include "base/TraceLog.h"
 
 class Character;
@@ -17,6 +18,7 @@ class TextBox;
 // window, a command-line tool, a test) and outlive it.
 struct Context {
     AppState state;
+    ReaderState reader;
     TraceLog trace;
 
     Character* character = nullptr;

@@ -54,3 +54,25 @@ QString backslashToYen(const QString& text)
     result.replace(QLatin1Char('\\'), QChar(0xFFE5));
     return result;
 }
+
+int isWordHead(QStringView character)
+{
+    if (character.isEmpty())
+        return 1;
+    const QChar c = character.front();
+    if (QStringView(u".,?!？！、。．）」").contains(c))
+        return 0;
+    return c >= QChar(0x3042) && c <= QChar(0x3093) ? 0 : 1;
+}
+
+int asciiKind(QStringView text)
+{
+    bool blank = true;
+    for (const QChar c : text) {
+        if (c.unicode() > 0x7F)
+            return 2;
+        if (c != u' ')
+            blank = false;
+    }
+    return blank ? 0 : 1;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <algorithm>
 #include <array>
@@ -43,3 +44,12 @@ bool isOneOf(QStringView text, const std::array<std::u16string_view, N>& set)
 // Every backslash becomes the full-width yen sign, since the character takes a
 // backslash as the start of a speech tag.
 QString backslashToYen(const QString& text);
+
+// 1 when the character can begin a word of its own, 0 after which a phrase goes on:
+// hiragana and the closing punctuation ".,?!？！、。．）」" give 0; every other
+// character, and the empty text, 1. The readers cut long pieces only before a word head.
+int isWordHead(QStringView character);
+
+// 0 for a blank text (empty once ASCII spaces are trimmed), 2 when any character
+// lies above U+007F, otherwise 1 (plain ASCII).
+int asciiKind(QStringView text);

@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "esperanto/AddressSpelling.h"
 #include "esperanto/NumberWords.h"
+#include "esperanto/WordJoin.h"
 #include "speech/Genie.h"
 
 namespace {
@@ -78,9 +79,6 @@ static_assert(keysAreUnique(symbolNameTable) && keysHaveLength(symbolNameTable, 
 constexpr std::array<std::u16string_view, 9> unstressedEndings = {
     u"'cyo", u"'cya", u"'cye", u"'gyo", u"'gya", u"'gye", u"'zya", u"'zye", u"'zyo"};
 
-// Punctuation that the Japanese voice attaches to the word before it.
-constexpr std::array<std::u16string_view, 5> attachedMarks = {u"?", u",", u"。", u"!", u"、"};
-
 // Every occurrence, left to right, the search going on after each replacement.
 QString replaceAll(const QString& text, QStringView from, QStringView to)
 {
@@ -144,31 +142,6 @@ void breakLiaison(QString& result, const QString& r)
     result += QStringLiteral(", ");
 }
 
-// Japanese voice: words separated by ", ", punctuation attached to the word before
-// it. The empty last word of a one-word piece takes away the final separator.
-void appendForJapaneseVoice(QString& result, QString r)
-{
-    if (r == u".")
-        r = QStringLiteral("。");
-    if (r.isEmpty() || isOneOf(r, attachedMarks)) {
-        if (result.endsWith(QLatin1StringView(", ")))
-            result.chop(2);
-        result += r;
-        return;
-    }
-    result += r + QStringLiteral(", ");
-}
-
-// Italian voice: words separated by a blank, with a pause where a word starts with
-// the letter the one before it ended with.
-void appendForItalianVoice(QString& result, const QString& r)
-{
-    if (!r.isEmpty() && result.size() >= 2 && result.at(result.size() - 2) == r.at(0) && result.back() == u' ')
-        result += QStringLiteral(", ");
-    result += r;
-    result += u' ';
-}
-
 void convertWord(Context& ctx, QString word, const QString& languageId, QString& r, QString& result, int mode,
                  VortRoutine vort)
 {
@@ -187,33 +160,12 @@ void convertWord(Context& ctx, QString word, const QString& languageId, QString&
         appendForItalianVoice(result, r);
 }
 
-// The word is what stands before the first blank; the rest, trimmed, is split the
-// same way, and a rest without a blank is the last word. A piece of one word thus
-// ends with an empty word.
 void convertWords(Context& ctx, const QString& text, QString& result, int mode, VortRoutine vort)
 {
     // The Italian engine for mode 1, the Japanese one for any other mode.
     const QString languageId = numText(languageIdOf(mode == 1 ? lang::esperanto : lang::japanese));
     QString r;
-    const qsizetype firstBlank = text.indexOf(u' ');
-    if (firstBlank < 0) {
-        convertWord(ctx, text, languageId, r, result, mode, vort);
-        return;
-    }
-    convertWord(ctx, text.left(firstBlank), languageId, r, result, mode, vort);
-    const qsizetype end = lastNonBlank(text) + 1;
-    qsizetype pos = firstBlank + 1;
-    for (;;) {
-        while (pos < end && text.at(pos) == u' ')
-            ++pos;
-        const qsizetype blank = pos < end ? text.indexOf(u' ', pos) : -1;
-        if (blank < 0 || blank >= end) {
-            convertWord(ctx, pos < end ? text.mid(pos, end - pos) : QString(), languageId, r, result, mode, vort);
-            return;
-        }
-        convertWord(ctx, text.mid(pos, blank - pos), languageId, r, result, mode, vort);
-        pos = blank + 1;
-    }
+    forEachWord(text, [&](const QString& word) { convertWord(ctx, word, languageId, r, result, mode, vort); });
 }
 
 } // namespace

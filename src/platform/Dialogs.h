@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-// Modal dialogs. Each call blocks until the user answers.
+// Modal dialogs and the warning beep. Each dialog blocks until the user answers.
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -15,4 +15,6 @@ public:
     virtual QString input(const QString& prompt, const QString& defaultText) = 0;
     // The open-file chooser; the empty text when cancelled.
     virtual QString openFile(const QString& folder, const QStringList& filters) = 0;
+    // The system's short warning sound; returns at once.
+    virtual void beep() = 0;
 };

@@ -33,10 +33,12 @@ QString startMessageText(const AppState& s)
 
 // The phrase follows the language of the reading that just ended; none for the
 // foreign languages and after the mixed reader.
+const QString japaneseEndPhrase = QStringLiteral(u"\\pit=200\\読み上げ終了");
+
 QString endPhrase(const AppState& s)
 {
     if (s.readingLanguage == lang::romaji || s.readingLanguage == lang::mixed || s.languageSetting == lang::japanese || s.helpMode == 1)
-        return QStringLiteral(u"\\pit=200\\読み上げ終了");
+        return japaneseEndPhrase;
     if (s.readingLanguage == lang::esperanto)
         return QStringLiteral("\\map=\"gis baldau\"=\"** G^is baldau~ **\"\\");
     return {};
@@ -59,14 +61,17 @@ int GenieLoad(Context& ctx)
         if (ctx.keys) // a keystroke that cannot be sent is no reason to stop reading
             ctx.keys->send(QStringLiteral("{ESC}"));
     }
+    const bool stoppedBefore = s.stopFlag != 0;
     if (ctx.events)
         ctx.events->processEvents();
+    // A Stop pressed just now: the user asked for silence, so no start message.
+    const bool stoppedNow = !stoppedBefore && s.stopFlag != 0;
 
     if (s.characterShown == 0) {
         genieSUB(ctx, QStringLiteral("Show"), QString(), load);
         s.characterShown = 1;
     }
-    if (s.startMessage != 0) {
+    if (s.startMessage != 0 && !stoppedNow) {
         if (!isLanguageIndex(s.languageSetting))
             return failed(ctx, 5);
         genieSUB(ctx, QStringLiteral("Speak"), startMessageText(s), load);
@@ -78,8 +83,13 @@ void GenieUnload(Context& ctx)
 {
     AppState& s = ctx.state;
     ctx.writeTrace(QStringLiteral("GenieUnload   "), QStringLiteral("----"));
-    if (s.endMessage != 0) {
+    // A reading cut short by Stop ends without its closing phrase.
+    if (s.endMessage != 0 && s.stopFlag == 0) {
         const QString phrase = endPhrase(s);
+        // Esperanto read in the mixed setting ends with the Italian voice: the Japanese
+        // phrase needs the Japanese one.
+        if (phrase == japaneseEndPhrase)
+            genieSUB(ctx, QStringLiteral("ID"), numText(languageId::japanese), unload);
         if (!phrase.isEmpty())
             genieSUB(ctx, QStringLiteral("speak"), phrase, unload);
     }

@@ -95,22 +95,24 @@ void genieSUB(Context& ctx, const QString& command, QString& argument, const QSt
 {
     if (ctx.trace.traceMode() != 0) // spares building the line on every call
         ctx.writeTrace(QStringLiteral("Genie Sub"), command + QLatin1Char('|') + argument + QLatin1Char('|') + callerTag);
-    const QString cmd = command.toLower();
-    if (cmd == QLatin1String("id")) {
+    // Compared without building a lower-cased copy: a reading sends one "ID" per word.
+    const auto is = [&command](QLatin1StringView name) { return command.compare(name, Qt::CaseInsensitive) == 0; };
+    if (is(QLatin1StringView("id"))) {
         ctx.state.requestedLanguageId = argument;
-    } else if (cmd == QLatin1String("speak")) {
+    } else if (is(QLatin1StringView("speak"))) {
         speak(ctx, command, argument);
-    } else if (cmd == QLatin1String("play")) {
+    } else if (is(QLatin1StringView("play"))) {
         const CharacterResult r = ctx.character ? ctx.character->play(argument) : noCharacter();
         if (handleResult(ctx, r, command))
             ctx.writeTrace(QStringLiteral("*Play "), argument);
-    } else if (cmd == QLatin1String("stop")) {
+    } else if (is(QLatin1StringView("stop"))) {
         simple(ctx, command, QStringLiteral("*Stop "), QString(), &Character::stop);
-    } else if (cmd == QLatin1String("show")) {
+    } else if (is(QLatin1StringView("show"))) {
         simple(ctx, command, QStringLiteral("*Show "), QString(), &Character::show);
-    } else if (cmd == QLatin1String("hide")) {
+    } else if (is(QLatin1StringView("hide"))) {
         simple(ctx, command, QStringLiteral("*Hide "), QString(), &Character::hide);
     } else {
+        const QString cmd = command.toLower();
         ctx.writeTrace(QStringLiteral("*err "), cmd + QStringLiteral(" genieSUB"));
         if (ctx.dialogs)
             ctx.dialogs->message(QStringLiteral("err=") + cmd + QStringLiteral(" c$"));

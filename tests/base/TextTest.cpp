@@ -30,3 +30,23 @@ TEST(Text, TrimRemovesOnlyAsciiSpaces)
     EXPECT_EQ(trimBlanks(QStringLiteral(u"\u3000a ")), QStringLiteral(u"\u3000a"));
     EXPECT_EQ(backslashToYen(QStringLiteral("a\\b")), QStringLiteral(u"a\uFFE5b"));
 }
+
+TEST(Text, WordHeadsAreWhatALongPieceMayBeCutBefore)
+{
+    for (const char16_t* notHead : {u"あ", u"ん", u"の", u"。", u"、", u"）", u"」", u".", u",", u"?", u"!", u"？", u"！", u"．"})
+        EXPECT_EQ(isWordHead(QStringView(notHead)), 0) << QString::fromUtf16(notHead).toStdString();
+    for (const char16_t* head : {u"ア", u"漢", u"a", u"1", u" ", u"ゔ", u"ぁ", u""})
+        EXPECT_EQ(isWordHead(QStringView(head)), 1) << QString::fromUtf16(head).toStdString();
+}
+
+TEST(Text, AsciiKindTellsBlankAsciiAndWider)
+{
+    EXPECT_EQ(asciiKind(u""), 0);
+    EXPECT_EQ(asciiKind(u"   "), 0);
+    EXPECT_EQ(asciiKind(u" a "), 1);
+    EXPECT_EQ(asciiKind(u"\t"), 1);
+    EXPECT_EQ(asciiKind(u"\u007F"), 1);
+    EXPECT_EQ(asciiKind(u"a\u0080"), 2);
+    EXPECT_EQ(asciiKind(u" あ"), 2);
+    EXPECT_EQ(asciiKind(u"\u3000"), 2); // an ideographic space is not blank
+}

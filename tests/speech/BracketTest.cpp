@@ -151,3 +151,20 @@ TEST_F(BracketTest, DirectStopBypassesTheCommandRoutine)
     EXPECT_EQ(w.character.calls, QStringList{"stop"});
     EXPECT_TRUE(w.dialogs.messages.isEmpty());
 }
+
+TEST_F(BracketTest, AStopInTheOpeningsEventTurnSilencesTheStartAndEndMessages)
+{
+    s.languageSetting = s.readingLanguage = 2;
+    s.startMessage = 1;
+    s.endMessage = 1;
+    w.events.onTurn = [&] { s.stopFlag = 1; };
+    ASSERT_EQ(GenieLoad(w.ctx), 0);
+    GenieUnload(w.ctx);
+    EXPECT_EQ(w.character.calls, (QStringList{"stop", "play:Greet", "play:restpose"}));
+
+    // A Stop left over from before the opening is no reason to keep quiet.
+    w.character.calls.clear();
+    w.events.onTurn = nullptr;
+    ASSERT_EQ(GenieLoad(w.ctx), 0);
+    EXPECT_EQ(w.character.calls, (QStringList{"stop", "id:1040", "speak:LIRAVO"}));
+}

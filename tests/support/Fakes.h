@@ -65,6 +65,7 @@ public:
     QStringList questions;
     QList<bool> answers;
     QStringList inputs;
+    int beeps = 0;
 
     void message(const QString& text) override { messages << text; }
     bool question(const QString& text) override
@@ -81,6 +82,7 @@ public:
     {
         return inputs.isEmpty() ? QString() : inputs.takeFirst();
     }
+    void beep() override { ++beeps; }
 };
 
 // Counts the event-loop turns and lets a test run something in one (a Stop press).

@@ -1,6 +1,8 @@
 #include "ReadCommand.h"
 
 #include "SpeechOutput.h"
+#include "SpeechWait.h"
+#include "TextReading.h"
 #include "WatchedEngine.h"
 
 #include "character/SpeechCharacter.h"
@@ -9,28 +11,6 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-using std::chrono::milliseconds;
-
-// How long the speech may take before liravo-read gives up: four times what the
-// text takes at the slowest speed (about five characters a second, a kanji said
-// as several kana included), plus half a minute for the voices to start.
-milliseconds speakingBound(const QStringList& lines)
-{
-    constexpr qint64 slowestMsPerCharacter = 200;
-    constexpr qint64 generosity = 4;
-    constexpr milliseconds margin(30000);
-    qint64 characters = 0;
-    for (const QString& line : lines)
-        characters += line.size();
-    return margin + milliseconds(generosity * slowestMsPerCharacter * characters);
-}
-
-// How often the wait looks at the output, so that a full WAV file ends the run soon.
-constexpr int checkEveryMs = 100;
-
-} // namespace
 
 ReadCommand::ReadCommand(QTextStream& in, QTextStream& out, QTextStream& err)
     : in_(in)
@@ -55,6 +35,8 @@ int ReadCommand::run(const QStringList& arguments)
         return fail(badUsage, options.error);
     case ReadOptions::Action::phonemes:
         return printPhonemes(options, utterances(options.say));
+    case ReadOptions::Action::readText:
+        return TextReading(out_, err_).run(options);
     case ReadOptions::Action::speak:
         break;
     }
@@ -119,31 +101,17 @@ int ReadCommand::speakAll(const ReadOptions& options, const QStringList& lines)
         if (!line.trimmed().isEmpty())
             character.speak(line);
     }
-    return waitUntilSpoken(character, output, engine, options.timeout.value_or(speakingBound(lines)));
+    qsizetype characters = 0;
+    for (const QString& line : lines)
+        characters += line.size();
+    return waitUntilSpoken(character, output, engine, options.timeout.value_or(speakingBound(characters)));
 }
 
-// Waits for the character to finish, and tells whether everything was heard.
 int ReadCommand::waitUntilSpoken(SpeechCharacter& character, const SpeechOutput& output, const WatchedEngine& engine,
-                                 milliseconds bound)
+                                 std::chrono::milliseconds bound)
 {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + bound;
-    while (!character.waitUntilIdle(checkEveryMs)) {
-        if (output.failureReported())
-            break; // no point saying the rest into a file that takes no more
-        if (Clock::now() >= deadline) {
-            character.stop();
-            return fail(speakingFailed, QStringLiteral("gave up after %1 s: the speech had not ended (--timeout sets the limit)")
-                                            .arg(double(bound.count()) / 1000.0));
-        }
-    }
-    if (output.failureReported()) {
-        character.stop();
-        return speakingFailed; // the WAV sink has said why on standard error
-    }
-    if (!output.failure().isEmpty())
-        return fail(speakingFailed, output.failure());
-    if (engine.refused() > 0)
-        return fail(speakingFailed, QStringLiteral("the voice could not speak %1 utterance(s)").arg(engine.refused()));
-    return succeeded;
+    const SpeechEnd end = ::waitUntilSpoken(character, output, engine, bound);
+    if (end.heard)
+        return succeeded;
+    return end.reported ? speakingFailed : fail(speakingFailed, end.why);
 }

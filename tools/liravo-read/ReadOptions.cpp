@@ -25,6 +25,23 @@ constexpr OptionRow optionRows[] = {
     {"timeout", "SECONDS", "give up when the speech has not ended after this long\n"
                            "(default: four times what the text takes at the slowest speed,\n"
                            "plus half a minute)"},
+    {"lang", "N", "read a whole text in this language: 0-10, or its name (see below);\n"
+                  "default mixed"},
+    {"word-by-word", nullptr, "say one word at a time (\"単語単位\")"},
+    {"balloon-converted", nullptr, "the balloon shows the converted text (\"変換後\")"},
+    {"ignore-quote", nullptr, "drop the \">\" quote marks of quoted mail (\">無視\")"},
+    {"chars-per-read", "N", "characters per chunk, 500-5000 (default 2000)"},
+    {"speed", "I", "speed of the foreign voices, 0-8 (0: the voice's own)"},
+    {"pitch", "I", "pitch of the foreign voices, 0-6"},
+    {"speedj", "I", "speed of the Japanese voice, 0-8"},
+    {"pitchj", "I", "pitch of the Japanese voice, 0-6"},
+    {"start-message", nullptr, "say the start message at every chunk"},
+    {"no-end-message", nullptr, "no end message after a chunk"},
+    {"print", nullptr, "instead of speaking, print every command that reaches the\n"
+                       "character as one JSON object per line:\n"
+                       "{\"tag\": \"*Speak \", \"text\": \"...\"} (tags *ID, *Speak, *Play,\n"
+                       "*Stop, *Show, *Hide, each with its blank), and every message\n"
+                       "as {\"tag\": \"msgbox\", \"text\": \"...\"}"},
     {"h,help", nullptr, "print this help and exit"},
     {"v,version", nullptr, "print the version and exit"},
 };
@@ -84,6 +101,15 @@ QString languageIdsHelp()
     return text;
 }
 
+QString languagesHelp()
+{
+    const QStringList names = TextOptions::languageNames().split(QStringLiteral(", "));
+    QString text;
+    for (int index = 0; index < lang::count; ++index)
+        text += QStringLiteral("  %1  %2 %3\n").arg(index, 2).arg(names.value(index), -7).arg(languageName(index));
+    return text;
+}
+
 std::optional<std::chrono::milliseconds> parseSeconds(const QString& text)
 {
     bool numeric = false;
@@ -94,7 +120,8 @@ std::optional<std::chrono::milliseconds> parseSeconds(const QString& text)
 }
 
 constexpr const char* synopsis =
-    "liravo-read --say TEXT|- --id LANGID [--wav FILE|- | --phonemes] [--timeout SECONDS]";
+    "liravo-read --say TEXT|- --id LANGID [--wav FILE|- | --phonemes] [--timeout SECONDS]\n"
+    "       liravo-read [--lang N] [options] [--wav FILE|- | --print] [FILE|-]";
 
 ReadOptions usageError(const QString& why)
 {
@@ -102,6 +129,39 @@ ReadOptions usageError(const QString& why)
     options.action = ReadOptions::Action::badUsage;
     options.error = why;
     return options;
+}
+
+// --timeout and --wav, in both modes; the reason when one is bad.
+QString readOutput(const QCommandLineParser& parser, ReadOptions& result)
+{
+    if (parser.isSet(QStringLiteral("timeout"))) {
+        const QString seconds = parser.value(QStringLiteral("timeout"));
+        result.timeout = parseSeconds(seconds);
+        if (!result.timeout)
+            return QStringLiteral("--timeout needs a number of seconds above 0, not \"%1\"").arg(seconds);
+    }
+    if (parser.isSet(QStringLiteral("wav"))) {
+        result.wavPath = parser.value(QStringLiteral("wav"));
+        if (result.wavPath.isEmpty())
+            return QStringLiteral("--wav needs a file name, or - for standard output");
+    }
+    return {};
+}
+
+// Without --say: a whole text through the readers.
+ReadOptions parseWholeText(const QCommandLineParser& parser)
+{
+    for (const char* sayOnly : {"id", "phonemes"})
+        if (parser.isSet(QString::fromLatin1(sayOnly)))
+            return usageError(QStringLiteral("--%1 goes with --say TEXT").arg(QString::fromLatin1(sayOnly)));
+    ReadOptions result;
+    QString error;
+    if (!TextOptions::parse(parser, result.text, error))
+        return usageError(error);
+    if (const QString error = readOutput(parser, result); !error.isEmpty())
+        return usageError(error);
+    result.action = ReadOptions::Action::readText;
+    return result;
 }
 
 } // namespace
@@ -116,16 +176,27 @@ QString ReadOptions::helpText()
     return QStringLiteral("Usage: ") + QLatin1StringView(synopsis)
            + QStringLiteral("\n\n"
                           "Speaks text with the voices of LIRAVO's speech character, without a window,\n"
-                          "and waits until it has been heard. The text is said as it stands, with the\n"
-                          "speech tags \\Spd=n\\, \\Pit=n\\ and \\Map=\"spoken\"=\"shown\"\\; Esperanto must\n"
-                          "already be rewritten for the voice (liravo-convert shows how LIRAVO does it).\n"
+                          "and waits until it has been heard.\n"
+                          "\n"
+                          "With --say the text is said as it stands, with the speech tags \\Spd=n\\,\n"
+                          "\\Pit=n\\ and \\Map=\"spoken\"=\"shown\"\\; Esperanto must already be rewritten\n"
+                          "for the voice (liravo-convert shows how LIRAVO does it).\n"
+                          "\n"
+                          "Without --say, liravo-read reads a whole UTF-8 text (FILE, or standard input\n"
+                          "for - or no FILE) exactly as LIRAVO's window does when the caret is at the top\n"
+                          "and Read and then Continue are pressed until the end: cut into chunks, each\n"
+                          "read by the reader of the language, Esperanto respelled or in katakana. It\n"
+                          "starts from the settings of a first start (no settings file is read or written)\n"
+                          "with the options below changed. A leading byte-order mark is dropped; lines may\n"
+                          "end in LF or CR LF.\n"
                           "\n"
                           "Options:\n")
            + optionsHelp()
-           + QStringLiteral("\nLanguage IDs (voice, language):\n") + languageIdsHelp()
+           + QStringLiteral("\nLanguages of --lang (index, name, reader):\n") + languagesHelp()
+           + QStringLiteral("\nLanguage IDs of --id (voice, language):\n") + languageIdsHelp()
            + QStringLiteral("\nExit status: 0 when everything was spoken; 1 when speaking failed (no voice,\n"
                             "a WAV file that cannot be written or is full, no sound device, time out);\n"
-                            "2 for a bad command line.\n");
+                            "2 for a bad command line or a text file that cannot be read.\n");
 }
 
 ReadOptions ReadOptions::parse(const QStringList& arguments)
@@ -149,9 +220,13 @@ ReadOptions ReadOptions::parse(const QStringList& arguments)
         result.action = Action::version;
         return result;
     }
+    if (!parser.isSet(QStringLiteral("say")))
+        return parseWholeText(parser);
+    if (const QString given = TextOptions::firstGiven(parser); !given.isEmpty())
+        return usageError(given + QStringLiteral(" is for reading a whole text, not for --say"));
     if (!parser.positionalArguments().isEmpty())
         return usageError(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
-    if (!parser.isSet(QStringLiteral("say")) || !parser.isSet(QStringLiteral("id")))
+    if (!parser.isSet(QStringLiteral("id")))
         return usageError(QStringLiteral("--say TEXT and --id LANGID are needed"));
     const bool phonemes = parser.isSet(QStringLiteral("phonemes"));
     if (parser.isSet(QStringLiteral("wav")) && phonemes)
@@ -165,17 +240,8 @@ ReadOptions ReadOptions::parse(const QStringList& arguments)
     if (!voiceOf(result.languageId))
         return usageError(QStringLiteral("no voice has the language ID %1 (liravo-read --help lists them)").arg(id.trimmed()));
 
-    if (parser.isSet(QStringLiteral("timeout"))) {
-        const QString seconds = parser.value(QStringLiteral("timeout"));
-        result.timeout = parseSeconds(seconds);
-        if (!result.timeout)
-            return usageError(QStringLiteral("--timeout needs a number of seconds above 0, not \"%1\"").arg(seconds));
-    }
-    if (parser.isSet(QStringLiteral("wav"))) {
-        result.wavPath = parser.value(QStringLiteral("wav"));
-        if (result.wavPath.isEmpty())
-            return usageError(QStringLiteral("--wav needs a file name, or - for standard output"));
-    }
+    if (const QString error = readOutput(parser, result); !error.isEmpty())
+        return usageError(error);
     result.say = parser.value(QStringLiteral("say"));
     result.action = phonemes ? Action::phonemes : Action::speak;
     return result;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TextOptions.h"
+
 #include <QString>
 #include <QStringList>
 #include <chrono>
@@ -8,7 +10,7 @@
 // The command line of liravo-read, read in one place: every option, its help line
 // and its checks live in ReadOptions.cpp.
 struct ReadOptions {
-    enum class Action { speak, phonemes, help, version, badUsage };
+    enum class Action { speak, phonemes, readText, help, version, badUsage };
 
     Action action = Action::badUsage;
     QString error;    // badUsage: what is wrong, in one line
@@ -16,6 +18,7 @@ struct ReadOptions {
     int languageId = 0;
     QString wavPath;  // empty: the sound device; "-": standard output
     std::optional<std::chrono::milliseconds> timeout;
+    TextOptions text; // readText: the whole-text mode's own options
 
     // arguments[0] is the program.
     static ReadOptions parse(const QStringList& arguments);

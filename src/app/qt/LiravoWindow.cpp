@@ -2,6 +2,7 @@
 
 #include "base/Context.h"
 #include "app/MainForm.h"
+#include "reading/ReadCommand.h"
 #include "reading/WindowStatus.h"
 #include "app/TraceMenu.h"
 #include "app/qt/FormLayout.h"
@@ -188,6 +189,14 @@ void LiravoWindow::connectHandlers()
         entry->setEnabled(true);
         connect(entry, &QAction::triggered, this, handler);
     };
+    const auto button = [this](const char* name, auto handler) {
+        auto* b = static_cast<QPushButton*>(control(QString::fromLatin1(name)));
+        b->setEnabled(true);
+        connect(b, &QPushButton::clicked, this, handler);
+    };
+    button("hen", [this] { hen_Click(ctx_); });
+    button("modosu", [this] { modosu_Click(ctx_); });
+    button("Chushi", [this] { Chushi_Click(ctx_); });
     handle("fimigi(0)", [this] {
         ending_ = true;
         fimigi_Click(ctx_, 0);

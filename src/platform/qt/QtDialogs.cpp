@@ -1,5 +1,6 @@
 #include "platform/qt/QtDialogs.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -31,4 +32,9 @@ QString QtDialogs::input(const QString& prompt, const QString& defaultText)
 QString QtDialogs::openFile(const QString& folder, const QStringList& filters)
 {
     return QFileDialog::getOpenFileName(parent_, title, folder, filters.join(QStringLiteral(";;")));
+}
+
+void QtDialogs::beep()
+{
+    QApplication::beep();
 }

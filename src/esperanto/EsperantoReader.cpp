@@ -1,0 +1,181 @@
+#include "esperanto/EsperantoReader.h"
+
+#include "base/CharSet.h"
+#include "base/Context.h"
+#include "base/Text.h"
+#include "esperanto/EsperantoUtterance.h"
+#include "esperanto/ItalianRespelling.h"
+#include "esperanto/WordConversion.h"
+
+namespace {
+
+const QString lineBreak = QStringLiteral("\r\n");
+constexpr CharSet quoteMarks = u"\"”“";
+constexpr CharSet urlCharacters = u"./@#~_-0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr CharSet schemeLetters = u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ^~";
+constexpr CharSet sentenceEnds = u".?!";
+// Marks that end a piece; the full-width ones are said, the quotes and brackets not.
+constexpr CharSet pieceEnds = u";？！。「」";
+constexpr CharSet keptPieceEnds = u"？！。";
+constexpr CharSet wordEnds = u" ,.()";
+constexpr CharSet digits = u"1234567890";
+// A piece that is one of these alone is not said.
+constexpr CharSet loneMarks = u",.?。,()[]:;";
+
+bool in(const CharSet& set, QChar c)
+{
+    return set.contains(c);
+}
+
+// Walks a chunk and collects its pieces, one per utterance.
+class Splitter {
+public:
+    Splitter(Context& ctx, const QString& text) : ctx_(ctx), t_(text) {}
+
+    void run()
+    {
+        ctx_.reader.lineWidth = 0;
+        while (i_ < t_.size() && ctx_.state.stopFlag == 0)
+            step();
+        speak();
+    }
+
+private:
+    QChar at(qsizetype i) const { return i < t_.size() ? t_.at(i) : QChar(); }
+    bool lineBreakAt(qsizetype i) const { return QStringView(t_).mid(i, 2) == lineBreak; }
+    void speak() { Espsub2(ctx_, acc_); }
+
+    // Keeps the characters at the end of the accumulator that may belong to an address
+    // and speaks what stands before them.
+    void splitOffTail(const CharSet& keep)
+    {
+        qsizetype k = acc_.size();
+        while (k > 0 && keep.contains(acc_.at(k - 1)))
+            --k;
+        if (k == 0)
+            return;
+        QString before = acc_.left(k);
+        acc_ = acc_.mid(k);
+        Espsub2(ctx_, before);
+    }
+
+    void collectAddress()
+    {
+        while (i_ < t_.size() && in(urlCharacters, t_.at(i_)))
+            acc_ += t_.at(i_++);
+        speak();
+    }
+
+    void step()
+    {
+        ReaderState& r = ctx_.reader;
+        r.lineWidth += widthOf(t_.at(i_));
+        if (QStringView(t_).mid(i_, 3) == u"://" && !acc_.isEmpty()) {
+            splitOffTail(schemeLetters);
+            acc_ += QStringLiteral("://");
+            i_ += 3;
+            collectAddress();
+        }
+        if (at(i_) == u'@' && !acc_.isEmpty()) {
+            splitOffTail(urlCharacters);
+            acc_ += u'@';
+            ++i_;
+            collectAddress();
+        }
+        if (i_ >= t_.size()) {
+            ++i_;
+            return;
+        }
+        const QChar c = t_.at(i_);
+        if (in(sentenceEnds, c)) {
+            const QChar next = at(i_ + 1);
+            if (next == u' ' || (!next.isNull() && in(quoteMarks, next))) {
+                acc_ += c;
+                speak();
+                i_ += 2;
+                return;
+            }
+            if (lineBreakAt(i_ + 1)) {
+                r.lineWidth = 0;
+                acc_ += c;
+                speak();
+                i_ += 3;
+                return;
+            }
+            acc_ += c; // a dot inside 3.14 or k.t.p
+        } else if (lineBreakAt(i_)) {
+            i_ += 2;
+            if (r.lineWidth < wrapWidth) {
+                speak();
+            } else {
+                acc_ += u' '; // wrapped text goes on in the next line
+                if (lineBreakAt(i_)) {
+                    speak();
+                    i_ += 2;
+                }
+            }
+            r.lineWidth = 0;
+            return;
+        } else if (in(quoteMarks, c) || in(pieceEnds, c)) {
+            if (in(keptPieceEnds, c))
+                acc_ += c;
+            speak();
+        } else if (c == u':' && !(i_ + 1 < t_.size() && in(digits, t_.at(i_ + 1)))) {
+            acc_ += c; // a clock time such as 10:30 stays whole
+            speak();
+        } else if (ctx_.state.wordByWord == 1 && in(wordEnds, c)) {
+            speak();
+        } else {
+            acc_ += c;
+        }
+        ++i_;
+    }
+
+    Context& ctx_;
+    const QString& t_;
+    QString acc_;
+    qsizetype i_ = 0;
+};
+
+} // namespace
+
+void Espsub1(Context& ctx, const QString& text)
+{
+    ctx.writeTrace(QStringLiteral("Espsub1 "), text);
+    Splitter(ctx, text).run();
+}
+
+void Espsub2(Context& ctx, QString& piece)
+{
+    ctx.writeTrace(QStringLiteral("Espsub2 "), piece);
+    const qsizetype blank = ctx.state.wordByWord != 0 ? piece.indexOf(u' ') : -1;
+    if (blank >= 0) {
+        QString first = piece.left(blank + 1);
+        QString rest = piece.mid(blank + 1);
+        Espsub3(ctx, first);
+        Espsub3(ctx, rest);
+    } else {
+        Espsub3(ctx, piece);
+    }
+    piece.clear();
+}
+
+void Espsub3(Context& ctx, QString& piece)
+{
+    ctx.writeTrace(QStringLiteral("Espsub3 "), piece);
+    ctx.reader.sourcePiece = piece;
+    QString p = piece.toLower();
+    p.replace(u'　', u' ');
+    p.replace(lineBreak, QStringLiteral(" "));
+    p = trimBlanks(p);
+    if (p.size() == 1 && loneMarks.contains(p.front()))
+        p.clear();
+    if (!p.isEmpty()) {
+        QString result;
+        henkan(ctx, p, result, 1, vortTAP);
+        result.replace(u'>', QStringLiteral(" pliossig'no "));
+        result.replace(u'\\', u' ');
+        paroliESP(ctx, result);
+    }
+    piece.clear();
+}

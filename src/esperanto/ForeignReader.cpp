@@ -1,0 +1,215 @@
+#include "esperanto/ForeignReader.h"
+
+#include "base/CharSet.h"
+#include "base/Context.h"
+#include "base/Languages.h"
+#include "base/Text.h"
+#include "esperanto/SymbolKana.h"
+#include "esperanto/UrlSpelling.h"
+#include "platform/EventPump.h"
+#include "speech/Bracket.h"
+#include "speech/Genie.h"
+
+
+namespace {
+
+const QString lineBreak = QStringLiteral("\r\n");
+constexpr CharSet endCharacters = u"：？！。、?!」";
+constexpr CharSet wordEndCharacters = u", 　)）";
+constexpr CharSet cutAfterBlank = u".?!:";
+constexpr CharSet quoteMarks = u">＞";
+constexpr CharSet urlCharacters = u"abcdefghijklmnopqrstuvwxyz0123456789-_:/~#.";
+constexpr CharSet addressCharacters = u"abcdefghijklmnopqrstuvwxyz0123456789-_@.";
+constexpr CharSet leadingMarks = u",.。、．";
+constexpr CharSet loneMarks = u"。、,.?!？！」）（";
+constexpr CharSet noCutAfter = u"おご";
+
+// For the Japanese voice a long utterance is cut before a word head once it holds
+// more than this many characters, or more than the limit since the last comma.
+constexpr qsizetype longUtterance = 60;
+// Of the three limits the program knows (30, 40, 50), the last is the one in force.
+constexpr int wordCountLimit = 50;
+constexpr qsizetype shortUtterance = 10;
+
+bool endsWithQuoteMark(const QString& text)
+{
+    return !text.isEmpty() && quoteMarks.contains(text.back());
+}
+
+// Leading address characters of `text`; `rest` gets what follows.
+qsizetype leadingRun(const QString& text, qsizetype from, const CharSet& set)
+{
+    qsizetype end = from;
+    while (end < text.size() && set.contains(text.at(end)))
+        ++end;
+    return end;
+}
+
+// The spoken text of a \map tag: between `\map="` and the next double quote, at
+// least one character long. Returns the span, or false.
+bool mapSpokenSpan(const QString& u, qsizetype& from, qsizetype& to)
+{
+    const qsizetype tag = u.indexOf(QLatin1StringView("\\map="), 0, Qt::CaseInsensitive);
+    if (tag < 0 || tag + 5 >= u.size() || u.at(tag + 5) != u'"')
+        return false;
+    from = tag + 6;
+    to = u.indexOf(u'"', from + 1);
+    return to > from;
+}
+
+// Walks a chunk and collects its utterances.
+class Cutter {
+public:
+    Cutter(Context& ctx, const QString& text) : ctx_(ctx), t_(text) {}
+
+    void run()
+    {
+        ReaderState& r = ctx_.reader;
+        const AppState& s = ctx_.state;
+        r.lineWidth = 0;
+        for (i_ = 0; i_ < t_.size(); ++i_) {
+            step(r, s);
+            if (s.stopFlag != 0)
+                break;
+        }
+        speak();
+    }
+
+private:
+    bool lineBreakAt(qsizetype i) const { return QStringView(t_).mid(i, 2) == lineBreak; }
+    QChar at(qsizetype i) const { return i < t_.size() ? t_.at(i) : QChar(); }
+
+    void speak()
+    {
+        paroliSBY(ctx_, acc_);
+        acc_.clear();
+        count_ = 0;
+    }
+
+    void step(ReaderState& r, const AppState& s)
+    {
+        QString c(t_.at(i_));
+        r.lineWidth += widthOf(t_.at(i_));
+        if (quoteMarks.contains(c.front()) && !endsWithQuoteMark(acc_))
+            speak(); // a quote mark starts a new utterance; a run of them stays together
+        bool cut = endCharacters.contains(c.front()) || (s.wordByWord != 0 && wordEndCharacters.contains(c.front()));
+        bool emptied = false;
+        if (lineBreakAt(i_)) {
+            c = s.convMode == 3 ? QString() : QStringLiteral(" ");
+            emptied = c.isEmpty();
+            if (r.lineWidth < wrapWidth)
+                cut = true;
+            if (lineBreakAt(i_ + 2)) {
+                cut = true;
+                i_ += 3; // past both line breaks
+            } else {
+                i_ += 1; // past the first
+            }
+            r.lineWidth = 0;
+        }
+        if (((c.size() == 1 && cutAfterBlank.contains(c.front())) || emptied) && at(i_ + 1) == u' ') {
+            cut = true;
+            ++i_;
+        }
+        if (cut) {
+            acc_ += c;
+            speak();
+            c.clear();
+        } else if (s.convMode == 3 && (acc_.size() > longUtterance || count_ > wordCountLimit)) {
+            cutLong(c);
+        }
+        acc_ += c;
+        ++count_;
+        if (c == u",")
+            count_ = 0;
+    }
+
+    // The Japanese voice: a long utterance is cut at a blank, or before a word head
+    // that follows hiragana or punctuation (not after the prefixes お and ご).
+    void cutLong(QString& c)
+    {
+        if (c == u" " || c == u"　") {
+            speak();
+            c.clear();
+            return;
+        }
+        const QStringView last = acc_.isEmpty() ? QStringView() : QStringView(acc_).right(1);
+        if (isWordHead(c) == 1 && isWordHead(last) == 0 && !(last.size() == 1 && noCutAfter.contains(last.front())))
+            speak();
+    }
+
+    Context& ctx_;
+    const QString& t_;
+    QString acc_;
+    qsizetype i_ = 0;
+    int count_ = 0;
+};
+
+} // namespace
+
+void yomiage(Context& ctx, const QString& text)
+{
+    ctx.writeTrace(QStringLiteral("yomiage "), text);
+    // A reading stopped while it opened is not opened again.
+    if (trimBlanks(text).isEmpty() || ctx.state.stopFlag != 0)
+        return;
+    GenieLoad(ctx);
+    Cutter(ctx, text).run();
+}
+
+void paroliSBY(Context& ctx, QString text)
+{
+    ctx.writeTrace(QStringLiteral("paroliSBY "), text);
+    const qsizetype p = text.indexOf(QLatin1StringView("http://"));
+    if (p >= 0) {
+        // The text before the URL is plain text: no backslash in it may open a tag.
+        paroliSB(ctx, backslashToYen(text.left(p) + u' '));
+        const qsizetype end = leadingRun(text, p, urlCharacters);
+        QString url = text.mid(p, end - p);
+        parpliURL(ctx, url);
+        text = text.mid(end);
+    }
+    text = backslashToYen(text);
+    const qsizetype a = text.indexOf(u'@');
+    if (a > 0) {
+        qsizetype b = a; // 0-based: the characters before b are said as text
+        while (b > 0 && addressCharacters.contains(text.at(b - 1)))
+            --b;
+        paroliSB(ctx, text.left(b));
+        const qsizetype end = leadingRun(text, b, addressCharacters);
+        QString address = text.mid(b, end - b);
+        parpliURL(ctx, address);
+        text = text.mid(end + 1); // the character that ended the address is dropped
+    }
+    paroliSB(ctx, text);
+}
+
+void paroliSB(Context& ctx, QString utterance)
+{
+    ctx.writeTrace(QStringLiteral("paroliSB "), utterance);
+    const AppState& s = ctx.state;
+    if (s.stopFlag != 0)
+        return;
+    utterance = trimBlanks(utterance);
+    qsizetype from = 0;
+    qsizetype to = 0;
+    if (mapSpokenSpan(utterance, from, to))
+        utterance = utterance.left(from) + symbolKana(utterance.mid(from, to - from), 0) + utterance.mid(to);
+    else if (s.languageSetting != lang::japanese)
+        utterance = symbolKana(utterance, 1);
+    qsizetype lead = 0;
+    while (lead < utterance.size() && leadingMarks.contains(utterance.at(lead)))
+        ++lead;
+    utterance.remove(0, lead);
+    if (s.convMode == 3 && utterance.endsWith(u'.'))
+        utterance.chop(1);
+    if (utterance.size() == 1 && loneMarks.contains(utterance.front()))
+        return;
+    if (trimBlanks(utterance).isEmpty())
+        return;
+    if (s.convMode == 3 && utterance.size() < shortUtterance)
+        utterance += u'　';
+    genieSUB(ctx, QStringLiteral("speak"), utterance, QStringLiteral("proliSB"));
+    if (ctx.events)
+        ctx.events->processEvents();
+}

@@ -1,0 +1,109 @@
+#include "esperanto/ForeignReader.h"
+#include "esperanto/SymbolKana.h"
+#include "support/TestText.h"
+#include "support/Utterances.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The foreign reader as the dispatch calls it, with English.
+struct ForeignReader : ::testing::Test {
+    FakeWorld w;
+    AppState& st = w.ctx.state;
+
+    ForeignReader()
+    {
+        st.languageSetting = st.readingLanguage = 4;
+        st.characterShown = 1;
+    }
+
+    // The utterances, without the opening's stop.
+    QStringList read(const char16_t* chunk)
+    {
+        w.character.calls.clear();
+        yomiage(w.ctx, s(chunk));
+        return spokenTexts(w.character);
+    }
+
+    void expectReadings(std::initializer_list<Reading> rows)
+    {
+        for (const Reading& row : rows)
+            EXPECT_EQ(u8s(read(row.chunk)), u8s(textsOf(row.utterances))) << u8(s(row.chunk));
+    }
+};
+
+} // namespace
+
+TEST_F(ForeignReader, CutsAtSentenceEndsAndShortLines)
+{
+    expectReadings({
+        {u"Hello. How are you?", {u"Hello.", u"How are you?"}},
+        {u"Pi is 3.14 or so", {u"Pi is 3.14 or so"}},
+        {u"Dear Sir\r\nthank you", {u"Dear Sir", u"thank you"}},
+        {u"This line is long enough to be wrapped text in a mail\r\nthat goes on\r\n\r\nNew one",
+         {u"This line is long enough to be wrapped text in a mail that goes on", u"New one"}},
+        {u"Note: see", {u"Note:", u"see"}},
+        {u"。", {}},
+        {u"?", {}},
+        {u"   ", {}},
+    });
+}
+
+TEST_F(ForeignReader, MailQuoteMarksStartUtterancesAndRunsStayTogether)
+{
+    expectReadings({
+        {u"Yes >> quoted > more", {u"Yes", u">> quoted", u"> more"}},
+        {u"> > b", {u">", u"> b"}},
+    });
+}
+
+TEST_F(ForeignReader, UrlsAndAddressesAreSpelled)
+{
+    expectReadings({
+        {u"See http://ex.com/a now", {u"See", u"\\Map=\"h, t, t, p, :, /, /, e, x, ., c, o, m, /, a, \"=\"http://ex.com/a\"\\ ", u"now"}},
+        {u"Go to http://ex.com", {u"Go to", u"\\Map=\"h, t, t, p, :, /, /, e, x, ., c, o, m, \"=\"http://ex.com\"\\ "}},
+        // an upper-case letter in the local part is where the address starts
+        {u"Write John.Smith@ex.com please",
+         {u"Write John.S", u"\\Map=\"m, i, t, h, @, e, x, ., c, o, m, \"=\"mith@ex.com\"\\ ", u"please"}},
+        // https is not recognised: read as text with its symbols named
+        {u"https://a", {u"\\Map=\"https:,ｽﾗｯｼｭ,,ｽﾗｯｼｭ,a\"=\"https://a\"\\ "}},
+    });
+}
+
+TEST_F(ForeignReader, SymbolsAreNamedWhileTheBalloonShowsThem)
+{
+    expectReadings({
+        {u"50% done", {u"\\Map=\"50,ﾊﾟｰｾﾝﾄ, done\"=\"50% done\"\\ "}},
+        {u"a\\b", {u"a￥b"}},
+        {u"C:\\x http://a.b", {u"C:￥x", u"\\Map=\"h, t, t, p, :, /, /, a, ., b, \"=\"http://a.b\"\\ "}},
+    });
+}
+
+TEST_F(ForeignReader, WordByWordCutsAtCommasBlanksAndBrackets)
+{
+    st.wordByWord = 1;
+    expectReadings({{u"one, two (three)", {u"one,", u"two", u"(three)"}}});
+}
+
+TEST_F(ForeignReader, TheReadingIsOpenedAgainByTheReader)
+{
+    st.startMessage = 1;
+    st.requestedLanguageId = QStringLiteral(" 1033");
+    read(u"Hi.");
+    EXPECT_EQ(u8s(w.character.calls), u8s({"stop", "id:1033", "speak:LIRAVO", "speak:Hi."}));
+}
+
+TEST(SymbolKana, NamesInOrderAndTheMapOnlyWhenSomethingChanged)
+{
+    const Case rows[] = {
+        {u"a^b~c*d#e$f%g+h=i-j/k", u"a,ﾍﾞｷｼﾞｮｳ,b,ﾁﾙﾀﾞ,c,ｱｽﾀﾘｽｸ,d,ｼｬｰﾌﾟ,e,ﾄﾞﾙ,f,ﾊﾟｰｾﾝﾄ,g,ﾌﾟﾗｽ,h,ｲｺｰﾙ,i,ﾏｲﾅｽ,j,ｽﾗｯｼｭ,k"},
+        {u"＾＊＃＄％＋＝", u",ﾍﾞｷｼﾞｮｳ,,ｱｽﾀﾘｽｸ,,ｼｬｰﾌﾟ,,ﾄﾞﾙ,,ﾊﾟｰｾﾝﾄ,,ﾌﾟﾗｽ,,ｲｺｰﾙ,"},
+        {u"①⑨―彼の", u",(1),,(9),,バー,,かれの,"},
+        {u"plain", u"plain"},
+    };
+    for (const Case& r : rows)
+        EXPECT_EQ(u8(symbolKana(s(r.in), 0)), u8(s(r.out)));
+    EXPECT_EQ(u8(symbolKana(QStringLiteral("1+1"), 1)), u8(QStringLiteral(u"\\Map=\"1,ﾌﾟﾗｽ,1\"=\"1+1\"\\ ")));
+    EXPECT_EQ(symbolKana(QStringLiteral("plain"), 1), QStringLiteral("plain"));
+}

@@ -1,0 +1,71 @@
+#include "japanese/RomajiReader.h"
+#include "support/TestText.h"
+#include "support/Utterances.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct RomajiReader : ::testing::Test {
+    FakeWorld w;
+    AppState& st = w.ctx.state;
+
+    RomajiReader()
+    {
+        st.languageSetting = st.readingLanguage = 10;
+        st.requestedLanguageId = QStringLiteral(" 1041");
+        st.convMode = 3; // after a Japanese reading
+    }
+
+    QStringList read(const char16_t* chunk)
+    {
+        w.character.calls.clear();
+        romajiReader(w.ctx, s(chunk));
+        return spokenTexts(w.character);
+    }
+
+    void expectReadings(std::initializer_list<Reading> rows)
+    {
+        for (const Reading& row : rows)
+            EXPECT_EQ(u8s(read(row.chunk)), u8s(textsOf(row.utterances))) << u8(s(row.chunk));
+    }
+};
+
+} // namespace
+
+TEST_F(RomajiReader, SentencesBecomeKatakanaWithTheRomajiInTheBalloon)
+{
+    expectReadings({
+        {u"Konnichiwa. Ogenki desu ka?",
+         {u"\\map=\"コンニチワ。       \"=\"Konnichiwa.\"\\", u"\\map=\"オゲンキ, デス, カ?, \"=\"Ogenki desu ka?\"\\"}},
+        {u"arigatou", {u"\\map=\"アリガトウ       \"=\"arigatou\"\\"}},
+        // a paragraph over several lines is one piece; a blank line ends it; several
+        // words each get the separator, the last one too
+        {u"ogenki\r\ndesu\r\n\r\nhai", {u"\\map=\"オゲンキ, デス, \"=\"ogenki desu \"\\", u"\\map=\"ハイ       \"=\"hai\"\\"}},
+        {u"Chuui: tsugi", {u"\\map=\"チュウイ:       \"=\"Chuui:\"\\", u"\\map=\"ツギ       \"=\" tsugi\"\\"}},
+        {u"jikan 10:30", {u"\\map=\"ジﾞカン, 10:30, \"=\"jikan 10:30\"\\"}},
+        // " - " and "---" end the piece; the hyphen of " - " is not said
+        {u"hai - iie", {u"\\map=\"ハイ       \"=\"hai\"\\", u"\\map=\"イイエ       \"=\" iie\"\\"}},
+        {u"?", {}},
+        {u"(", {}},
+    });
+}
+
+TEST_F(RomajiReader, QuotedMailLinesEndThePieceOrAreReadAsABlank)
+{
+    expectReadings({{u"hai\r\n> iie", {u"\\map=\"ハイ       \"=\"hai \"\\", u"\\map=\">, イイエ,        \"=\"> iie\"\\"}}});
+    st.ignoreQuoteMark = 1;
+    expectReadings({{u"> iie", {u"\\map=\"イイエ       \"=\"  iie\"\\"}}});
+}
+
+TEST_F(RomajiReader, BeforeAnyJapaneseReadingWordsAreJoinedByBlanks)
+{
+    st.convMode = 1;
+    expectReadings({{u"ogenki desu", {u"\\map=\"オゲンキ デス        \"=\"ogenki desu\"\\"}}});
+}
+
+TEST_F(RomajiReader, WordByWordSendsEachWord)
+{
+    st.wordByWord = 1;
+    expectReadings({{u"ogenki desu", {u"\\map=\"オゲンキ       \"=\"ogenki\"\\", u"\\map=\"デス       \"=\"desu\"\\"}}});
+}

@@ -1,0 +1,206 @@
+// liravo-read reading whole texts through the readers: the command stream it prints,
+// the speech it writes, and its answers to bad files and options.
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+struct TextRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+TextRun liravoRead(const QStringList& arguments, const QByteArray& input = {})
+{
+    QProcess p;
+    p.setProgram(QStringLiteral(LIRAVO_BINARY_DIR "/tools/liravo-read/liravo-read"));
+    p.setArguments(arguments);
+    p.start();
+    p.write(input);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(120000))
+        p.kill();
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+std::vector<std::string> lines(const QString& out)
+{
+    std::vector<std::string> list;
+    for (const QString& line : out.split(u'\n', Qt::SkipEmptyParts))
+        list.push_back(line.toStdString());
+    return list;
+}
+
+const char* const stop = R"({"tag": "*Stop ", "text": ""})";
+const char* const greet = R"({"tag": "*Play ", "text": "Greet"})";
+const char* const rest = R"({"tag": "*Play ", "text": "restpose"})";
+const char* const japaneseEnd = R"({"tag": "*Speak ", "text": "\\pit=200\\読み上げ終了"})";
+
+struct Printed {
+    const char* lang;
+    const char* text;
+    std::vector<std::string> stream;
+};
+
+} // namespace
+
+TEST(LiravoReadText, PrintsWhatReachesTheCharacterInEveryLanguage)
+{
+    const Printed cases[] = {
+        {"eo", "Saluton! Ĉu vi fartas bone?\n",
+         {stop, R"({"tag": "*ID ", "text": " 1040"})",
+          R"({"tag": "*Speak ", "text": "\\map=\"saluu'ton ! \"=\"Saluton!\"\\"})",
+          R"({"tag": "*Speak ", "text": "\\map=\"cyu vi far'tas boo'ne? \"=\"Cxu vi fartas bone?\"\\"})",
+          R"({"tag": "*Speak ", "text": "\\map=\"gis baldau\"=\"** G^is baldau~ **\"\\"})", greet, rest}},
+        // mixed, plain Esperanto: the Esperanto reader, then the Japanese phrase in the Japanese voice
+        {"mixed", "Saluton.\n",
+         {stop, R"({"tag": "*ID ", "text": " 1040"})",
+          R"({"tag": "*Speak ", "text": "\\map=\"saluu'ton . \"=\"Saluton.\"\\"})",
+          R"({"tag": "*ID ", "text": " 1041"})", japaneseEnd, greet, rest}},
+        // mixed with Japanese: the mixed reader, Esperanto in katakana, no end phrase
+        {"0", "今日は。Bonan tagon!\n",
+         {stop, R"({"tag": "*ID ", "text": " 1041"})", R"({"tag": "*Speak ", "text": "今日は。　"})",
+          R"({"tag": "*Speak ", "text": "\\map=\"ボーナン, ターゴン! \"=\"Bonan tagon!\"\\"})", greet, rest}},
+        {"ja", "今日はEsperantoの日です。\n",
+         {stop, R"({"tag": "*ID ", "text": " 1041"})", R"({"tag": "*Speak ", "text": "今日はEsperantoの日です。"})",
+          japaneseEnd, greet, rest}},
+        {"romaji", "Konnichiwa. Ogenki desu ka?\n",
+         {stop, R"({"tag": "*ID ", "text": " 1041"})",
+          R"({"tag": "*Speak ", "text": "\\map=\"コンニチワ 。        \"=\"Konnichiwa.\"\\"})",
+          R"({"tag": "*Speak ", "text": "\\map=\"オゲンキ デス カ? \"=\"Ogenki desu ka?\"\\"})", japaneseEnd, greet,
+          rest}},
+        // the foreign reader opens the reading a second time
+        {"it", "Ciao. Come stai?\n",
+         {stop, stop, R"({"tag": "*ID ", "text": " 1040"})", R"({"tag": "*Speak ", "text": "Ciao."})",
+          R"({"tag": "*Speak ", "text": "Come stai?"})", greet, rest}},
+        {"en", "Hello. See http://ex.com now.\n",
+         {stop, stop, R"({"tag": "*ID ", "text": " 1033"})", R"({"tag": "*Speak ", "text": "Hello."})",
+          R"({"tag": "*Speak ", "text": "See"})",
+          R"({"tag": "*Speak ", "text": "\\Map=\"h, t, t, p, :, /, /, e, x, ., c, o, m, \"=\"http://ex.com\"\\ "})",
+          R"({"tag": "*Speak ", "text": "now."})", greet, rest}},
+        {"de", "Guten Tag. 50% fertig.\n",
+         {stop, stop, R"({"tag": "*ID ", "text": " 1031"})", R"({"tag": "*Speak ", "text": "Guten Tag."})",
+          R"({"tag": "*Speak ", "text": "\\Map=\"50,ﾊﾟｰｾﾝﾄ, fertig.\"=\"50% fertig.\"\\ "})", greet, rest}},
+        {"fr", "Bonjour. Ça va?\n",
+         {stop, stop, R"({"tag": "*ID ", "text": " 1036"})", R"({"tag": "*Speak ", "text": "Bonjour."})",
+          R"({"tag": "*Speak ", "text": "Ça va?"})", greet, rest}},
+        {"7", "Hola. ¿Qué tal?\n",
+         {stop, stop, R"({"tag": "*ID ", "text": " 3082"})", R"({"tag": "*Speak ", "text": "Hola."})",
+          R"({"tag": "*Speak ", "text": "¿Qué tal?"})", greet, rest}},
+        {"pt", "Olá. Tudo bem?\n",
+         {stop, stop, R"({"tag": "*ID ", "text": " 1046"})", R"({"tag": "*Speak ", "text": "Olá."})",
+          R"({"tag": "*Speak ", "text": "Tudo bem?"})", greet, rest}},
+        {"nl", "Hallo. Hoe gaat het?\n",
+         {stop, stop, R"({"tag": "*ID ", "text": " 1043"})", R"({"tag": "*Speak ", "text": "Hallo."})",
+          R"({"tag": "*Speak ", "text": "Hoe gaat het?"})", greet, rest}},
+    };
+    for (const Printed& c : cases) {
+        const TextRun r = liravoRead({"--print", "--lang", c.lang}, c.text);
+        EXPECT_EQ(r.exitCode, 0) << c.lang << r.err.toStdString();
+        EXPECT_EQ(lines(r.out), c.stream) << c.lang;
+    }
+}
+
+TEST(LiravoReadText, ReadsChunkByChunkWithTheOptionsApplied)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("text.txt"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    // A byte-order mark, LF line ends; two chunks of at least 500 characters.
+    f.write("\xEF\xBB\xBF" + QByteArray("Mi.\n").repeated(130) + QByteArray("Vi.\n").repeated(10));
+    f.close();
+    const TextRun r = liravoRead({"--print", "--lang", "eo", "--no-end-message", "--start-message", "--speed", "2",
+                              "--chars-per-read", "500", file});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QStringList out = r.out.split(u'\n', Qt::SkipEmptyParts);
+    // Each chunk opens with the start message, says its lines one by one, and closes
+    // without the end phrase.
+    EXPECT_EQ(out.filter(QStringLiteral("LIRAVO")).size(), 2);
+    EXPECT_EQ(out.filter(QStringLiteral(R"(=\"Mi.\")")).size(), 130);
+    EXPECT_EQ(out.filter(QStringLiteral(R"(=\"Vi.\")")).size(), 10);
+    EXPECT_EQ(out.filter(QStringLiteral(R"(\\Spd=80\\ \\map=)")).size(), 140);
+    EXPECT_EQ(out.filter(QStringLiteral("restpose")).size(), 2);
+    EXPECT_EQ(out.filter(QStringLiteral("gis baldau")).size(), 0);
+    EXPECT_EQ(out.filter(QChar(0xFEFF)).size(), 0);
+}
+
+TEST(LiravoReadText, AnEmptyTextSaysItIsTheEnd)
+{
+    const TextRun r = liravoRead({"--print"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(lines(r.out), std::vector<std::string>{R"({"tag": "msgbox", "text": "終わりです"})"});
+}
+
+TEST(LiravoReadText, WritesSpeechForEveryLanguage)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* lang;
+        const char* text;
+    } cases[] = {
+        {"mixed", "今日は。Bonan tagon!"}, {"ja", "今日は良い天気です。"}, {"eo", "Saluton, kara amiko."},
+        {"it", "Buon giorno."},          {"en", "Good morning."},     {"de", "Guten Morgen."},
+        {"fr", "Bonjour."},              {"es", "Buenos días."},      {"pt", "Bom dia."},
+        {"nl", "Goedemorgen."},          {"romaji", "Ohayou gozaimasu."},
+    };
+    for (const auto& c : cases) {
+        const QString wav = dir.filePath(QStringLiteral("%1.wav").arg(QLatin1StringView(c.lang)));
+        const TextRun r = liravoRead({"--lang", c.lang, "--no-end-message", "--wav", wav}, c.text);
+        ASSERT_EQ(r.exitCode, 0) << c.lang << r.err.toStdString();
+        QFile f(wav);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.lang;
+        const QByteArray bytes = f.readAll();
+        ASSERT_GT(bytes.size(), 44 + 2 * 22050 / 4) << c.lang; // more than a quarter of a second
+        int loudest = 0;
+        for (qsizetype at = 44; at + 1 < bytes.size(); at += 2)
+            loudest = std::max(loudest, std::abs(int(qFromLittleEndian<qint16>(bytes.constData() + at))));
+        EXPECT_GT(loudest, 1000) << c.lang << ": silent";
+    }
+}
+
+TEST(LiravoReadText, BadFilesAndOptionsEndWithAMessageAndExitCodeTwo)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* label;
+        QStringList arguments;
+        const char* message;
+    } cases[] = {
+        {"missing file", {"--print", "/nonexistent/text.txt"}, "/nonexistent/text.txt"},
+        {"a folder", {"--print", dir.path()}, "folder"},
+        {"unknown language", {"--lang", "klingon"}, "klingon"},
+        {"language out of range", {"--lang", "11"}, "--lang"},
+        {"chunk too small", {"--chars-per-read", "10"}, "500"},
+        {"speed out of range", {"--speed", "9"}, "--speed"},
+        {"print and wav", {"--print", "--wav", "a.wav"}, "exclude"},
+        {"id without say", {"--id", "1040", "x.txt"}, "--say"},
+        {"lang with say", {"--say", "x", "--id", "1040", "--lang", "eo"}, "--lang"},
+        {"two files", {"a.txt", "b.txt"}, "one text"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const TextRun r = liravoRead(c.arguments);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_TRUE(r.err.contains(QLatin1StringView(c.message))) << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+    }
+}
+
+TEST(LiravoReadText, HelpDescribesTheWholeTextMode)
+{
+    const TextRun r = liravoRead({"--help"});
+    EXPECT_EQ(r.exitCode, 0);
+    for (const char* option : {"--lang", "--word-by-word", "--balloon-converted", "--ignore-quote", "--chars-per-read",
+                               "--speed", "--pitch", "--speedj", "--pitchj", "--start-message", "--no-end-message",
+                               "--print", "FILE", "romaji"})
+        EXPECT_TRUE(r.out.contains(QLatin1StringView(option))) << option;
+}

@@ -1,0 +1,163 @@
+#include "TextReading.h"
+
+#include "ConsolePorts.h"
+#include "MemoryTextBox.h"
+#include "ReadOptions.h"
+#include "SpeechOutput.h"
+#include "SpeechWait.h"
+#include "WatchedEngine.h"
+#include "../liravo-convert/JsonString.h"
+#include "../liravo-convert/SilentCharacter.h"
+
+#include "base/Context.h"
+#include "character/SpeechCharacter.h"
+#include "character/espeak/EspeakEngine.h"
+#include "reading/ReadCommand.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int succeeded = 0;
+constexpr int speakingFailed = 1;
+constexpr int unreadable = 2;
+
+// Only the commands that reach the character are printed.
+constexpr int characterOperations = 2;
+
+} // namespace
+
+TextReading::TextReading(QTextStream& out, QTextStream& err)
+    : out_(out)
+    , err_(err)
+{
+}
+
+bool TextReading::load(const QString& file, QString& text, QString& why)
+{
+    QFile source;
+    if (file == QLatin1StringView("-")) {
+        if (!source.open(stdin, QIODevice::ReadOnly)) {
+            why = QStringLiteral("cannot read standard input");
+            return false;
+        }
+    } else {
+        source.setFileName(file);
+        if (QFileInfo(file).isDir()) {
+            why = QStringLiteral("%1 is a folder, not a text file").arg(file);
+            return false;
+        }
+        if (!source.open(QIODevice::ReadOnly)) {
+            why = QStringLiteral("cannot read %1: %2").arg(file, source.errorString());
+            return false;
+        }
+    }
+    text = QString::fromUtf8(source.readAll());
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\n', QStringLiteral("\r\n"));
+    return true;
+}
+
+int TextReading::run(const ReadOptions& options)
+{
+    QString text;
+    QString why;
+    if (!load(options.text.file, text, why))
+        return fail(unreadable, why);
+    MemoryTextBox textBox;
+    ConsoleDialogs dialogs([this, print = options.text.print](const QString& message) {
+        if (print)
+            printLine(QStringLiteral("msgbox"), message);
+        else
+            err_ << "liravo-read: " << message << Qt::endl;
+    });
+    ConsoleEventPump events([this] {
+        out_.flush();
+        err_.flush();
+    });
+    Context ctx;
+    ctx.textBox = &textBox;
+    ctx.dialogs = &dialogs;
+    ctx.events = &events;
+    firstStart(ctx, options);
+    textBox.setText(text);
+    if (!options.text.print)
+        return speak(ctx, options, text);
+    SilentCharacter character;
+    ctx.character = &character;
+    ctx.trace.observe(characterOperations, [this](const QString& tag, const QString& line) { printLine(tag, line); });
+    readAll(ctx, text);
+    ctx.trace.close();
+    out_.flush();
+    return out_.status() == QTextStream::Ok ? succeeded : fail(speakingFailed, QStringLiteral("cannot write to standard output"));
+}
+
+// The state after a first start without a settings file, the options put in.
+void TextReading::firstStart(Context& ctx, const ReadOptions& options) const
+{
+    const TextOptions& o = options.text;
+    AppState& s = ctx.state;
+    s.languageSetting = s.readingLanguage = o.language;
+    s.charsPerRead = o.charsPerRead;
+    s.wordByWord = o.wordByWord ? 1 : 0;
+    s.balloonMode = o.balloonConverted ? 1 : 0;
+    s.ignoreQuoteMark = o.ignoreQuote ? 1 : 0;
+    s.foreignSpeed = o.speed;
+    s.foreignPitch = o.pitch;
+    s.japaneseSpeed = o.speedj;
+    s.japanesePitch = o.pitchj;
+    s.startMessage = o.startMessage ? 1 : 0;
+    s.endMessage = o.endMessage ? 1 : 0;
+    s.characterShown = 1; // the character stays on screen
+}
+
+// Read at the top, then Continue until the end of the text.
+void TextReading::readAll(Context& ctx, const QString& text) const
+{
+    const AppState& s = ctx.state;
+    ctx.textBox->setSelection(0, 0);
+    hen_Click(ctx);
+    int before = 0;
+    while (s.continuePos > before && s.continuePos < text.size()) {
+        before = s.continuePos;
+        modosu_Click(ctx);
+    }
+}
+
+void TextReading::printLine(const QString& tag, const QString& text)
+{
+    out_ << "{\"tag\": " << QString::fromStdString(jsonString(tag)) << ", \"text\": "
+         << QString::fromStdString(jsonString(text)) << "}\n";
+}
+
+int TextReading::speak(Context& ctx, const ReadOptions& options, const QString& text)
+{
+    EspeakEngine espeak;
+    if (!espeak.errorText().isEmpty())
+        return fail(speakingFailed, espeak.errorText());
+    WatchedEngine engine(espeak);
+    SpeechOutput output;
+    QString why;
+    if (!output.open(options.wavPath, why))
+        return fail(speakingFailed, why);
+    SpeechCharacter character(engine, output.sink());
+    const CharacterResult loaded = character.load(QStringLiteral("Papago"), QStringLiteral("papago.chr"));
+    if (!loaded.ok())
+        return fail(speakingFailed, loaded.description);
+    ctx.character = &character;
+    readAll(ctx, text);
+    const SpeechEnd end = waitUntilSpoken(character, output, engine, options.timeout.value_or(speakingBound(text.size())));
+    ctx.character = nullptr;
+    if (end.heard)
+        return succeeded;
+    return end.reported ? speakingFailed : fail(speakingFailed, end.why);
+}
+
+int TextReading::fail(int code, const QString& message)
+{
+    err_ << "liravo-read: " << message << Qt::endl;
+    return code;
+}
