@@ -1,7 +1,9 @@
 #include "app/qt/LiravoWindow.h"
 
 #include "base/Context.h"
+#include "app/Guide.h"
 #include "app/MainForm.h"
+#include "app/SettingsMenus.h"
 #include "reading/ReadCommand.h"
 #include "reading/WindowStatus.h"
 #include "app/TraceMenu.h"
@@ -10,6 +12,7 @@
 #include "platform/qt/LimitedPlainTextEdit.h"
 #include "platform/qt/QtTextBox.h"
 
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -177,6 +180,8 @@ void LiravoWindow::buildMenus()
             action->setShortcut(QKeySequence(QString::fromLatin1(m.shortcut)));
         action->setVisible(m.visible);
         actions_.insert(name, action);
+        if (parent)
+            menus_.insert(name, parent);
     }
 }
 
@@ -197,6 +202,7 @@ void LiravoWindow::connectHandlers()
     button("hen", [this] { hen_Click(ctx_); });
     button("modosu", [this] { modosu_Click(ctx_); });
     button("Chushi", [this] { Chushi_Click(ctx_); });
+    connectSettings();
     handle("fimigi(0)", [this] {
         ending_ = true;
         fimigi_Click(ctx_, 0);
@@ -204,6 +210,57 @@ void LiravoWindow::connectHandlers()
     handle("openM", [this] { openM_Click(ctx_, programFolder_); });
     handle("openM2", [this] { openM2_Click(ctx_, programFolder_); });
     handle("closeM", [this] { closeM_Click(ctx_); });
+}
+
+QAction* LiravoWindow::enable(const QString& name)
+{
+    QAction* entry = action(name);
+    entry->setEnabled(true);
+    return entry;
+}
+
+void LiravoWindow::connectSettings()
+{
+    connectSettingsMenus();
+    connect(enable(QStringLiteral("menus(%1)").arg(resetEntry)), &QAction::triggered, this,
+            [this] { menuS_Click(ctx_, resetEntry); });
+    for (int i = 0; i < guideEntryCount; ++i)
+        connect(enable(QStringLiteral("helpsb(%1)").arg(i)), &QAction::triggered, this, [this, i] { helpsb_Click(ctx_, i); });
+
+    const auto button = [this](const QString& name, auto handler) {
+        auto* b = static_cast<QAbstractButton*>(control(name));
+        b->setEnabled(true);
+        connect(b, &QAbstractButton::clicked, this, handler);
+    };
+    for (int i = 0; i < arrowKeyUnitCount; ++i)
+        button(QStringLiteral("OptionY(%1)").arg(i), [this, i] { OptionY_Click(ctx_, i); });
+    for (int i = 0; i < balloonOptionCount; ++i)
+        button(QStringLiteral("OPTF1(%1)").arg(i), [this, i] { OPTF1_Click(ctx_, i); });
+    button(QString::fromLatin1(slowlyBox.name), [this] { slowly_Click(ctx_); });
+    button(QString::fromLatin1(dainariBox.name), [this] { dainari_Click(ctx_); });
+}
+
+// Each settings menu is a group of exclusive entries; the entry of the value in force
+// is checked whenever the menu opens, so a screen reader says which one is in force.
+void LiravoWindow::connectSettingsMenus()
+{
+    for (const SettingsMenu& m : settingsMenus) {
+        auto* group = new QActionGroup(this);
+        QList<QAction*> entries;
+        for (int i = 0; i < m.entryCount; ++i) {
+            QAction* entry = enable(QStringLiteral("%1(%2)").arg(QLatin1StringView(m.entry)).arg(i));
+            entry->setCheckable(true);
+            group->addAction(entry);
+            entries << entry;
+            connect(entry, &QAction::triggered, this, [this, click = m.click, i] { click(ctx_, i); });
+        }
+        const auto current = m.current;
+        connect(menus_.value(entries.first()->objectName()), &QMenu::aboutToShow, this, [this, entries, current] {
+            const int checked = current(ctx_.state);
+            for (int i = 0; i < entries.size(); ++i)
+                entries[i]->setChecked(i == checked);
+        });
+    }
 }
 
 QWidget* LiravoWindow::control(const QString& name) const
@@ -228,6 +285,16 @@ void LiravoWindow::setStatus(const QString& textV, const QString& skptV, const Q
     static_cast<QLineEdit*>(control(QStringLiteral("skptV")))->setText(skptV);
     static_cast<QLineEdit*>(control(QStringLiteral("readszV")))->setText(readszV);
     static_cast<QLineEdit*>(control(QStringLiteral("mojisuV")))->setText(mojisuV);
+}
+
+int LiravoWindow::checkBoxValue(const QString& name) const
+{
+    return static_cast<QCheckBox*>(control(name))->isChecked() ? 1 : 0;
+}
+
+void LiravoWindow::setCheckBoxValue(const QString& name, int value)
+{
+    static_cast<QCheckBox*>(control(name))->setChecked(value != 0);
 }
 
 // The window's size counts the menu bar with the client area; the frame around it

@@ -95,10 +95,14 @@ TEST_F(WindowFixture, MenusCarryTheirCaptionsAndKeys)
 
 TEST_F(WindowFixture, OnlyImplementedEntriesAreEnabledAndHiddenOnesStayHidden)
 {
-    EXPECT_TRUE(window->action(QStringLiteral("fimigi(0)"))->isEnabled());
-    for (const char* name : {"hiraku", "LINgvo(0)", "ichiMN(0)", "mojiMN(2)", "kensakuM(0)", "menus(8)",
-                             "helpsb(0)", "F1", "F3"})
+    for (const char* name : {"fimigi(0)", "LINgvo(0)", "LINgvo(10)", "mojiMN(2)", "menuGspdT(8)", "menuGPItT(6)",
+                             "menuJsdt(0)", "menuJpiT(6)", "peedyMN(1)", "kaisiMN(0)", "owariMN(1)", "ESCMN(1)",
+                             "menus(8)", "helpsb(0)", "helpsb(7)"})
+        EXPECT_TRUE(window->action(QString::fromLatin1(name))->isEnabled()) << name;
+    for (const char* name : {"hiraku", "ichiMN(0)", "kensakuM(0)", "mesflgM(1)", "kugiri(0)", "F1", "F3"})
         EXPECT_FALSE(window->action(QString::fromLatin1(name))->isEnabled()) << name;
+    for (const char* name : {"OptionY(0)", "OptionY(2)", "OPTF1(0)", "OPTF1(1)", "slowly", "dainari"})
+        EXPECT_TRUE(window->control(QString::fromLatin1(name))->isEnabled()) << name;
     EXPECT_FALSE(window->action(QStringLiteral("mesflgMB"))->isVisible());
     EXPECT_FALSE(window->action(QStringLiteral("testMB"))->isVisible());
     window->setTestMenuVisible(true);
