@@ -1,10 +1,9 @@
 #pragma once
 
-// Audio sinks for the latency benchmarks: one that notes when samples arrive and when
-// a stop has done its work, and one that drains in real time like a sound device.
+// The audio sink of the latency benchmarks: it notes when samples arrive and when a stop
+// has done its work. NullSink in front of it drains in real time like a sound device.
 
 #include "character/AudioSink.h"
-#include "character/NullSink.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -72,33 +71,4 @@ private:
     std::optional<Clock::time_point> firstWrite_;
     Clock::time_point lastWrite_{};
     Clock::time_point stopped_{};
-};
-
-// Drains in real time, as a sound device would, without needing one.
-class RealTimeNullSink : public NullSink {
-public:
-    void begin(int rate) override { rate_ = rate; }
-    void write(const int16_t*, int n) override
-    {
-        std::lock_guard lock(mutex_);
-        pending_ += n;
-    }
-    void drain() override
-    {
-        std::unique_lock lock(mutex_);
-        stopped_.wait_for(lock, std::chrono::milliseconds(pending_ * 1000 / rate_), [this] { return pending_ == 0; });
-        pending_ = 0;
-    }
-    void stop() override
-    {
-        std::lock_guard lock(mutex_);
-        pending_ = 0;
-        stopped_.notify_all();
-    }
-
-private:
-    int rate_ = 22050;
-    qint64 pending_ = 0;
-    std::mutex mutex_;
-    std::condition_variable stopped_;
 };

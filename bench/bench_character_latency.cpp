@@ -29,10 +29,7 @@ namespace {
 const QString tenWords = QStringLiteral("The quick brown fox jumps over the lazy dog, they say.");
 const QString longText = QStringLiteral("This sentence goes on and on for a long while. ").repeated(30);
 
-QString characterFile()
-{
-    return QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../data/papago.chr"));
-}
+const QString characterFile = QStringLiteral(LIRAVO_DATA_DIR "/papago.chr");
 
 // espeak-ng cannot be started again in a process once it has been shut down after
 // speaking, so the benchmarks share one engine for the whole run.
@@ -42,16 +39,14 @@ EspeakEngine& sharedEngine()
     return *engine;
 }
 
-// The character speaking English into a timed sink, in front of the device or of a
-// sink that sounds in real time.
+// The character speaking English into a timed sink, in front of the device or of the
+// silent sink, which keeps time as a device would.
 struct Rig {
     explicit Rig(std::unique_ptr<AudioSink> into)
         : inner(std::move(into))
         , sink(*inner)
         , character(sharedEngine(), sink)
     {
-        character.load(QStringLiteral("Papago"), characterFile());
-        character.setLanguageId(1033);
     }
     std::unique_ptr<AudioSink> inner;
     TimingSink sink;
@@ -65,9 +60,17 @@ std::unique_ptr<Rig> makeRig(benchmark::State& state, bool device)
         state.SkipWithError("no sound device");
         return nullptr;
     }
-    if (device)
-        return std::make_unique<Rig>(std::make_unique<DeviceSink>());
-    return std::make_unique<Rig>(std::make_unique<RealTimeNullSink>());
+    auto rig = device ? std::make_unique<Rig>(std::make_unique<DeviceSink>())
+                      : std::make_unique<Rig>(std::make_unique<NullSink>());
+    CharacterResult ready = rig->character.load(QStringLiteral("Papago"), characterFile);
+    if (ready.ok())
+        ready = rig->character.setLanguageId(1033);
+    if (!ready.ok()) {
+        // Waiting for a first sample that never comes would hang the run.
+        state.SkipWithError("the character could not be loaded");
+        return nullptr;
+    }
+    return rig;
 }
 
 double ms(Clock::duration d)

@@ -7,6 +7,7 @@
 #include "TimingSink.h"
 
 #include "base/Languages.h"
+#include "character/NullSink.h"
 #include "character/SpeechCharacter.h"
 #include "character/espeak/EspeakEngine.h"
 
@@ -26,7 +27,7 @@ EspeakEngine& sharedEngine()
 }
 
 struct Rig : FakeWorld {
-    RealTimeNullSink device;
+    NullSink device;
     TimingSink sink{device};
     SpeechCharacter speaker{sharedEngine(), sink};
 

@@ -25,7 +25,7 @@ struct AppState {
     int askTopAtEnd = 0;         // 1 once a key has reached the text box: Read at the end asks
     int lineSegmentEnd = 0;      // the line segment read last by F2/F3
     int lineSegmentStart = 0;
-    int lineSegmentFromTop = 0;  // 1 sends the next F2/F3 to the top of the text
+    int lineSegmentFromTop = 0;  // 1 after a paste: the next F2 or F3 starts at the top
     int characterShown = 0;
     QString sentLanguageId;      // language ID last applied to the engine, as text
     QString requestedLanguageId; // language ID last requested with "id", as text

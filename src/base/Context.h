@@ -3,6 +3,7 @@
 #include "base/AppState.h"
 #include "base/FileState.h"
 #include "base/ReaderState.h"
+#include "base/SearchState.h"
 #include "base/TraceLog.h"
 
 class Character;
@@ -21,6 +22,7 @@ struct Context {
     AppState state;
     ReaderState reader;
     FileState files;
+    SearchState search;
     TraceLog trace;
 
     Character* character = nullptr;

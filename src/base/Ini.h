@@ -37,11 +37,17 @@ inline constexpr std::array<NumberKey, 12> numberKeys = {{
 // The one text key: the folder (or file) last used in the file selection.
 inline constexpr std::u16string_view lastFolderKey = u"zenkai";
 
+// The row of a numeric key of the table above, or nullptr.
+const NumberKey* numberKeyOf(std::u16string_view key);
+
 // The stored text of the key, or the default when it is missing. The whole value
 // comes back, however long: a folder path of any length survives a restart.
 QString readIni(Context& ctx, const QString& key, const QString& defaultValue);
 
-// The value of a numeric key of the table above, or its default.
+// The value of a numeric key of the table above, or its default. A stored value that
+// cannot be used (not a number, out of range) says so in one line on standard error
+// that names the key and the value, so whoever edited the file learns why it was
+// not taken.
 int readIniNumber(Context& ctx, std::u16string_view key);
 
 // Store the text, or numText(number) (" 2"), as the key's value. False when the

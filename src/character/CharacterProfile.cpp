@@ -1,11 +1,15 @@
 #include "character/CharacterProfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringConverter>
 #include <QTextStream>
 #include <algorithm>
 
 namespace {
+
+// A character file is a few lines; anything much larger is not one.
+constexpr qint64 largestFile = 64 * 1024;
 
 int numberWithin(const QString& value, int low, int high, int fallback)
 {
@@ -27,6 +31,16 @@ int CharacterProfile::gestureDuration(const QString& gesture) const
 
 bool CharacterProfile::read(const QString& path, CharacterProfile& profile, QString& why)
 {
+    // A FIFO would block the start for ever and a device would never end.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        why = QStringLiteral("%1: not a regular file").arg(path);
+        return false;
+    }
+    if (info.size() > largestFile) {
+        why = QStringLiteral("%1: too large for a character file (%2 bytes)").arg(path).arg(info.size());
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         why = QStringLiteral("%1: %2").arg(path, file.errorString());

@@ -1,22 +1,21 @@
 #include "character/SpeechCharacter.h"
 
 #include "base/Languages.h"
+#include "character/CharacterFileLookup.h"
 #include "character/SpeechTags.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <chrono>
 #include <cstdio>
 
 namespace {
 
-QString findCharacterFile(const QString& file)
+// A text for a view call gets storage of its own that only the call holds: the view may keep
+// it on the other thread, and Qt's reference count, compiled without ThreadSanitizer, would
+// hide that hand-over from it.
+QString ownCopy(const QString& text)
 {
-    if (QFileInfo(file).isAbsolute())
-        return file;
-    const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(file);
-    return QFileInfo::exists(besideProgram) ? besideProgram : file;
+    return QString(text.constData(), text.size());
 }
 
 } // namespace
@@ -41,7 +40,7 @@ SpeechCharacter::~SpeechCharacter()
         std::lock_guard lock(mutex_);
         quitting_ = true;
     }
-    stop();
+    silence();
     worker_.join();
 }
 
@@ -49,8 +48,13 @@ CharacterResult SpeechCharacter::load(const QString& name, const QString& file)
 {
     QString why;
     CharacterProfile read;
-    if (!CharacterProfile::read(findCharacterFile(file), read, why))
-        return CharacterResult::otherError(QStringLiteral("Cannot load the character %1: %2").arg(name, why));
+    if (!CharacterFileLookup::read(file, QCoreApplication::applicationDirPath(), read, why)) {
+        // The message box says only that the character is missing; the places tried go
+        // where someone installing the program can read them.
+        const QString message = QStringLiteral("Cannot load the character %1: %2").arg(name, why);
+        std::fprintf(stderr, "liravo: %s\n", qPrintable(message));
+        return CharacterResult::otherError(message);
+    }
     {
         std::lock_guard lock(mutex_); // the thread reads gesture times from it
         profile_ = read;
@@ -95,6 +99,20 @@ CharacterResult SpeechCharacter::hide()
 
 CharacterResult SpeechCharacter::stop()
 {
+    if (!loaded_)
+        return CharacterResult::otherError(QStringLiteral("The character is not loaded"));
+    silence();
+    if (view_) {
+        view_->setBalloon(QString());
+        view_->gesture(QStringLiteral("restpose"));
+    }
+    return CharacterResult::success();
+}
+
+// Cancels every request made so far: the queue is emptied, the sink callback refuses the
+// rest of the utterance being synthesised and the audio sink drops what it holds.
+void SpeechCharacter::silence()
+{
     {
         std::lock_guard lock(mutex_);
         queue_.clear();
@@ -106,11 +124,6 @@ CharacterResult SpeechCharacter::stop()
     }
     wake_.notify_all();
     idle_.notify_all();
-    if (view_ && !quitting_) {
-        view_->setBalloon(QString());
-        view_->gesture(QStringLiteral("restpose"));
-    }
-    return loaded_ ? CharacterResult::success() : CharacterResult::otherError(QStringLiteral("The character is not loaded"));
 }
 
 bool SpeechCharacter::waitUntilIdle(int timeoutMs)
@@ -172,7 +185,7 @@ void SpeechCharacter::serve(const CharacterRequest& request)
         break;
     case CharacterRequest::Kind::Play: {
         const QString name = request.text;
-        toView(request.id, [name](CharacterView& v) {
+        toView(request.id, [name = ownCopy(name)](CharacterView& v) {
             v.setBalloon(QString());
             v.gesture(name);
         });
@@ -199,8 +212,7 @@ void SpeechCharacter::serve(const CharacterRequest& request)
 void SpeechCharacter::speakNow(const CharacterRequest& request)
 {
     const TaggedUtterance utterance = SpeechTags::parse(request.text);
-    const QString shown = utterance.shown;
-    toView(request.id, [shown](CharacterView& v) { v.setBalloon(shown); });
+    toView(request.id, [shown = ownCopy(utterance.shown)](CharacterView& v) { v.setBalloon(shown); });
     audio_.begin(engine_.sampleRate());
     const quint64 id = request.id;
     const bool done = engine_.synthesize(request.languageId, utterance.spoken, utterance.prosody,
@@ -228,16 +240,28 @@ void SpeechCharacter::pauseFor(quint64 id, int ms)
 }
 
 // Hands a view call to the user-interface thread; it is dropped there if a stop has
-// cancelled the request in the meantime.
-template <typename F> void SpeechCharacter::toView(quint64 id, F call)
+// cancelled the request in the meantime. The calls travel in a queue of ours, and the event
+// that names the slot is posted under the queue's lock, which the slot takes before the
+// event is done with: the hand-over between the threads rests on our lock alone, plain to
+// see for a reader and for ThreadSanitizer (Qt's own event queue is compiled without it).
+void SpeechCharacter::toView(quint64 id, std::function<void(CharacterView&)> call)
 {
     if (!view_)
         return;
-    QMetaObject::invokeMethod(
-        this,
-        [this, id, call] {
-            if (isCurrent(id))
-                call(*view_);
-        },
-        Qt::QueuedConnection);
+    std::lock_guard lock(viewMutex_);
+    viewCalls_.push_back({id, std::move(call)});
+    QMetaObject::invokeMethod(this, "deliverViewCalls", Qt::QueuedConnection);
+}
+
+void SpeechCharacter::deliverViewCalls()
+{
+    std::deque<ViewCall> calls;
+    {
+        std::lock_guard lock(viewMutex_);
+        calls.swap(viewCalls_);
+    }
+    for (const ViewCall& c : calls) {
+        if (isCurrent(c.id))
+            c.call(*view_);
+    }
 }

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -35,8 +36,8 @@ public:
                     QObject* parent = nullptr);
     ~SpeechCharacter() override;
 
-    // `file` relative to no folder is looked for next to the program first, then in
-    // the working folder.
+    // `file` is looked for as CharacterFileLookup says; a failure also goes to standard
+    // error with every place tried.
     CharacterResult load(const QString& name, const QString& file) override;
     CharacterResult setLanguageId(int languageId) override;
     CharacterResult speak(const QString& text) override;
@@ -57,12 +58,14 @@ public:
 
 private:
     CharacterResult enqueue(CharacterRequest::Kind kind, const QString& text);
+    void silence();
     void run();
     void serve(const CharacterRequest& request);
     void speakNow(const CharacterRequest& request);
     void pauseFor(quint64 id, int ms);
     bool isCurrent(quint64 id) const { return id >= firstLiveId_.load(); }
-    template <typename F> void toView(quint64 id, F call);
+    void toView(quint64 id, std::function<void(CharacterView&)> call);
+    Q_INVOKABLE void deliverViewCalls();
 
     SpeechEngine& engine_;
     AudioSink& audio_;
@@ -81,5 +84,12 @@ private:
     quint64 nextId_ = 1;
     std::atomic<quint64> firstLiveId_{1};
     std::mutex audioMutex_; // a sample write and a stop never interleave
+
+    struct ViewCall {
+        quint64 id;
+        std::function<void(CharacterView&)> call;
+    };
+    std::mutex viewMutex_;
+    std::deque<ViewCall> viewCalls_; // on their way to the user-interface thread
     std::thread worker_;
 };

@@ -15,6 +15,10 @@ struct Prosody {
 // 1046 Portuguese (Brazil), 1043 Dutch, 1041 Japanese. The text has no speech
 // tags left; the engine prepares it for its voice (kanji readings, stress marks).
 //
+// Every text passes one gate before an engine sees it: control characters become
+// pauses (ControlCharacters), for speech and for phonemes alike, so no engine can be cut
+// short by a NUL or read out an escape.
+//
 // Threading: called on the speech character's own thread only, one call at a time.
 class SpeechEngine {
 public:
@@ -29,10 +33,15 @@ public:
 
     // Synthesises the text; returns false when the language has no voice or the
     // engine failed, true when it finished or was aborted by the sink.
-    virtual bool synthesize(int languageId, const QString& text, const Prosody& prosody,
-                            const SampleSink& sink) = 0;
+    bool synthesize(int languageId, const QString& text, const Prosody& prosody, const SampleSink& sink);
 
     // The IPA phonemes the voice will say for the text, after the text has been
     // prepared for the voice.
-    virtual QString phonemes(int languageId, const QString& text) = 0;
+    QString phonemes(int languageId, const QString& text);
+
+protected:
+    // The engine's own work, on text free of control characters.
+    virtual bool synthesizeText(int languageId, const QString& text, const Prosody& prosody,
+                                const SampleSink& sink) = 0;
+    virtual QString phonemesOfText(int languageId, const QString& text) = 0;
 };

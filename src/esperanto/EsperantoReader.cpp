@@ -145,31 +145,42 @@ void Espsub1(Context& ctx, const QString& text)
     Splitter(ctx, text).run();
 }
 
-void Espsub2(Context& ctx, QString& piece)
+void speakWordByWord(Context& ctx, QString& piece, void (*speak)(Context& ctx, QString& piece))
 {
-    ctx.writeTrace(QStringLiteral("Espsub2 "), piece);
     const qsizetype blank = ctx.state.wordByWord != 0 ? piece.indexOf(u' ') : -1;
     if (blank >= 0) {
         QString first = piece.left(blank + 1);
         QString rest = piece.mid(blank + 1);
-        Espsub3(ctx, first);
-        Espsub3(ctx, rest);
+        speak(ctx, first);
+        speak(ctx, rest);
     } else {
-        Espsub3(ctx, piece);
+        speak(ctx, piece);
     }
     piece.clear();
 }
 
-void Espsub3(Context& ctx, QString& piece)
+QString pieceToConvert(const QString& piece, const CharSet& loneMarks)
 {
-    ctx.writeTrace(QStringLiteral("Espsub3 "), piece);
-    ctx.reader.sourcePiece = piece;
     QString p = piece.toLower();
     p.replace(u'　', u' ');
     p.replace(lineBreak, QStringLiteral(" "));
     p = trimBlanks(p);
     if (p.size() == 1 && loneMarks.contains(p.front()))
         p.clear();
+    return p;
+}
+
+void Espsub2(Context& ctx, QString& piece)
+{
+    ctx.writeTrace(QStringLiteral("Espsub2 "), piece);
+    speakWordByWord(ctx, piece, Espsub3);
+}
+
+void Espsub3(Context& ctx, QString& piece)
+{
+    ctx.writeTrace(QStringLiteral("Espsub3 "), piece);
+    ctx.reader.sourcePiece = piece;
+    const QString p = pieceToConvert(piece, loneMarks);
     if (!p.isEmpty()) {
         QString result;
         henkan(ctx, p, result, 1, vortTAP);

@@ -27,11 +27,6 @@ constexpr CharSet noCutAfter = u"おご";
 // A mixed piece longer than this is cut at the next phrase boundary.
 constexpr qsizetype longPiece = 50;
 
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
 // Walks a chunk and collects its runs.
 class RunCutter {
 public:
@@ -169,7 +164,7 @@ public:
 private:
     QChar at(qsizetype i) const { return i < src_.size() ? src_.at(i) : QChar(); }
     bool lineBreakAt(qsizetype i) const { return QStringView(src_).mid(i, 2) == lineBreak; }
-    bool digitAfter(qsizetype i) const { return i + 1 < src_.size() && isDigit(src_.at(i + 1)); }
+    bool digitAfter(qsizetype i) const { return i + 1 < src_.size() && isAsciiDigit(src_.at(i + 1)); }
     QStringView last() const { return acc_.isEmpty() ? QStringView() : QStringView(acc_).right(1); }
 
     void step()

@@ -3,6 +3,7 @@
 #include "base/CharSet.h"
 #include "base/Context.h"
 #include "base/Text.h"
+#include "esperanto/EsperantoReader.h"
 #include "esperanto/EsperantoUtterance.h"
 #include "esperanto/WordConversion.h"
 #include "esperanto/WordJoin.h"
@@ -131,27 +132,13 @@ void romajiReader(Context& ctx, const QString& text)
 
 void romajiHandOff(Context& ctx, QString& piece)
 {
-    const qsizetype blank = ctx.state.wordByWord != 0 ? piece.indexOf(u' ') : -1;
-    if (blank >= 0) {
-        QString first = piece.left(blank + 1);
-        QString rest = piece.mid(blank + 1);
-        romajiSpeak(ctx, first);
-        romajiSpeak(ctx, rest);
-    } else {
-        romajiSpeak(ctx, piece);
-    }
-    piece.clear();
+    speakWordByWord(ctx, piece, romajiSpeak);
 }
 
 void romajiSpeak(Context& ctx, QString& piece)
 {
     ctx.reader.sourcePiece = piece;
-    QString p = piece.toLower();
-    p.replace(u'　', u' ');
-    p.replace(lineBreak, QStringLiteral(" "));
-    p = trimBlanks(p);
-    if (p.size() == 1 && loneMarks.contains(p.front()))
-        p.clear();
+    const QString p = pieceToConvert(piece, loneMarks);
     if (!p.isEmpty()) {
         QString result;
         romajiToKana(ctx, p, result);

@@ -3,7 +3,8 @@
 #include <QString>
 
 // The main window as the program logic sees it: caption, the four status boxes,
-// the size of the window and text box in twips, and the hidden test menu.
+// the two check boxes, the size of the window and text box in twips, and the hidden
+// test menu.
 // Called on the user-interface thread only.
 class MainView {
 public:
@@ -21,4 +22,10 @@ public:
     virtual void setTextBoxSize(int width, int height) = 0;
 
     virtual void setTestMenuVisible(bool visible) = 0;
+
+    // The check boxes "単語単位(&V)" ("slowly") and ">無視(&Q)" ("dainari"): 0 unticked,
+    // 1 ticked. Setting a box changes what it shows only; the caller runs the box's
+    // click handling when it wants it.
+    virtual int checkBoxValue(const QString& name) const = 0;
+    virtual void setCheckBoxValue(const QString& name, int value) = 0;
 };

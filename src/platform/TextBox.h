@@ -6,11 +6,20 @@
 // The main text box. Offsets are 0-based and count a line break as the two
 // characters CR LF, as the rest of the program does, whatever the widget stores.
 // Every method is called on the user-interface thread.
+//
+// The arrow keys move the caret as the classic text box does: Right goes one step
+// right of the selection's end, Left one step left of the caret (the selection's
+// start), any selection being dropped; a CR LF pair is one step, and the caret never
+// stands between its CR and LF.
 class TextBox {
 public:
     // A key press before the widget applies it: key is a Qt::Key value, modifiers
     // Qt::KeyboardModifiers. Returning true swallows the key.
     using KeyDownHook = std::function<bool(int key, int modifiers)>;
+    // A mouse button pressed in the text, before the widget reacts to it (and before
+    // the context menu of the right button opens): buttons and modifiers are
+    // Qt::MouseButtons and Qt::KeyboardModifiers.
+    using MouseDownHook = std::function<void(int buttons, int modifiers)>;
 
     // Text that arrives with a longer line holds it as lines of this length (the
     // whole of the classic text box): a line of millions of characters would hold up
@@ -19,9 +28,15 @@ public:
 
     virtual ~TextBox() = default;
 
+    // The whole text; costs time in proportion to its length.
     virtual QString text() const = 0;
     virtual void setText(const QString& text) = 0;
+    // Costs no more for a long text than for a short one.
     virtual int length() const = 0;
+    // The characters from offset start, at most length of them, cut at the ends of
+    // the text. Costs time in proportion to length, not to the text's length, so
+    // that a key handler can look around the caret in a long text.
+    virtual QString mid(int start, int length) const = 0;
 
     // The caret is the selection's start; selLength is 0 without a selection.
     virtual int selStart() const = 0;
@@ -31,4 +46,5 @@ public:
 
     virtual void setFocus() = 0;
     virtual void setKeyDownHook(KeyDownHook hook) = 0;
+    virtual void setMouseDownHook(MouseDownHook hook) = 0;
 };

@@ -1,11 +1,15 @@
+#include "character/NullSink.h"
 #include "character/SpeechCharacter.h"
 #include "character/ToneEngine.h"
+#include "character/UnpacedNullSink.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
+#include <random>
 
 namespace {
 
@@ -58,7 +62,241 @@ struct CharacterRig {
 
 constexpr qint64 word = ToneEngine::samplesPerWord;
 
+// Says each utterance as ten blocks of samples that all hold the utterance's first letter,
+// and parks inside the synthesis of the utterance starting with `parkIn`, after three
+// blocks, until the test lets it go on: a stop can then be made to arrive mid-synthesis.
+class GateEngine : public SpeechEngine {
+public:
+    static constexpr int blockSize = 100;
+    static constexpr int blocks = 10;
+    static constexpr int parkAfter = 3;
+    const QChar parkIn;
+
+    explicit GateEngine(QChar parkIn) : parkIn(parkIn) {}
+
+    bool hasLanguage(int) const override { return true; }
+    int sampleRate() const override { return ToneEngine::rate; }
+
+    bool waitUntilParked()
+    {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(5), [this] { return parked_; });
+    }
+    void release()
+    {
+        std::lock_guard lock(mutex_);
+        released_ = true;
+        changed_.notify_all();
+    }
+    // Each utterance synthesised, and whether the sink aborted it.
+    QStringList finished()
+    {
+        std::lock_guard lock(mutex_);
+        return finished_;
+    }
+
+protected:
+    bool synthesizeText(int, const QString& text, const Prosody&, const SampleSink& sink) override
+    {
+        const std::vector<int16_t> block(blockSize, int16_t(text.at(0).unicode()));
+        bool aborted = false;
+        for (int i = 0; i < blocks && !aborted; ++i) {
+            if (i == parkAfter && text.at(0) == parkIn)
+                park();
+            aborted = !sink(block.data(), blockSize);
+        }
+        std::lock_guard lock(mutex_);
+        finished_ << text + (aborted ? QStringLiteral(" aborted") : QString());
+        return true;
+    }
+    QString phonemesOfText(int, const QString& text) override { return text; }
+
+private:
+    void park()
+    {
+        std::unique_lock lock(mutex_);
+        parked_ = true;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return released_; });
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool parked_ = false;
+    bool released_ = false;
+    QStringList finished_;
+};
+
+// Keeps every sample it is given, in order.
+class SampleLog : public AudioSink {
+public:
+    void begin(int) override {}
+    void write(const int16_t* samples, int count) override
+    {
+        std::lock_guard lock(mutex_);
+        samples_.insert(samples_.end(), samples, samples + count);
+    }
+    void drain() override {}
+    void stop() override {}
+
+    // The samples as the letters they hold, one per block: "AAAC..." for three blocks of A.
+    QString blocks()
+    {
+        std::lock_guard lock(mutex_);
+        QString letters;
+        for (size_t i = 0; i < samples_.size(); i += GateEngine::blockSize)
+            letters += QChar(char16_t(samples_[i]));
+        return letters;
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<int16_t> samples_;
+};
+
 } // namespace
+
+TEST(SpeechCharacter, StopMidSynthesisSilencesTheRestOfThatUtteranceAndTheNextIsHeardWhole)
+{
+    GateEngine engine(u'A');
+    SampleLog sink;
+    SpeechCharacter character(engine, sink);
+    ASSERT_TRUE(character.load(QStringLiteral("Papago"), characterFile).ok());
+    ASSERT_TRUE(character.setLanguageId(1040).ok());
+    character.speak(QStringLiteral("A"));
+    character.speak(QStringLiteral("B"));
+    ASSERT_TRUE(engine.waitUntilParked()); // inside the synthesis of A, three blocks handed over
+
+    QElapsedTimer t;
+    t.start();
+    EXPECT_TRUE(character.stop().ok());
+    EXPECT_LT(t.elapsed(), 500); // the parked engine does not hold the stop up
+    EXPECT_TRUE(character.pendingRequests().isEmpty());
+    character.speak(QStringLiteral("C"));
+    engine.release();
+    ASSERT_TRUE(character.waitUntilIdle(5000));
+
+    const QString whole = QString(GateEngine::blocks, u'C');
+    EXPECT_EQ(sink.blocks(), QString(GateEngine::parkAfter, u'A') + whole);
+    EXPECT_EQ(engine.finished(), (QStringList{"A aborted", "C"}));
+}
+
+TEST(SpeechCharacter, DestroyedWhileSpeakingEndsAtOnceAndItsViewCallsAreDropped)
+{
+    ToneEngine engine;
+    CountingSink sink(/*realTime=*/true);
+    RecordingView view(sink);
+    auto character = std::make_unique<SpeechCharacter>(engine, sink, &view);
+    ASSERT_TRUE(character->load(QStringLiteral("Papago"), characterFile).ok());
+    ASSERT_TRUE(character->setLanguageId(1040).ok());
+    character->show();
+    for (int i = 0; i < 3; ++i)
+        character->speak(QStringLiteral("w ").repeated(50)); // five seconds each
+    character->play(QStringLiteral("Greet"));
+    character->hide();
+    ASSERT_TRUE(sink.waitForSamples(1));
+
+    QElapsedTimer t;
+    t.start();
+    character.reset(); // the window closes mid-sentence
+    EXPECT_LT(t.elapsed(), 1000);
+    // Its show and balloon were still on their way: they must not reach the view now.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.log, QStringList());
+}
+
+// Speak, stop and destroy at random moments: no crash, no hang, nothing heard after the end.
+TEST(SpeechCharacter, ManyRoundsOfSpeakStopAndDestroyEndCleanly)
+{
+    std::mt19937 random(6);
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        ToneEngine engine;
+        CountingSink sink(/*realTime=*/round % 2 == 0);
+        RecordingView view(sink);
+        {
+            SpeechCharacter character(engine, sink, &view);
+            ASSERT_TRUE(character.load(QStringLiteral("Papago"), characterFile).ok());
+            ASSERT_TRUE(character.setLanguageId(round % 3 ? 1040 : 1041).ok());
+            for (int i = 0; i < 5; ++i) {
+                character.speak(QStringLiteral("w ").repeated(1 + int(random() % 5)));
+                if (random() % 3 == 0)
+                    character.stop();
+                if (random() % 4 == 0)
+                    character.play(QStringLiteral("Greet"));
+                std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
+                QCoreApplication::processEvents();
+            }
+        }
+        const qint64 written = sink.written;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        EXPECT_EQ(sink.written.load(), written);
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST(SpeechCharacter, WithoutASoundDeviceTheBalloonStaysUpAsLongAsTheWordsTake)
+{
+    ToneEngine engine;
+    NullSink sink;
+    CountingSink unused;
+    RecordingView view(unused);
+    SpeechCharacter character(engine, sink, &view);
+    ASSERT_TRUE(character.load(QStringLiteral("Papago"), characterFile).ok());
+    ASSERT_TRUE(character.setLanguageId(1040).ok());
+    character.speak(QStringLiteral("one two three four five")); // half a second
+
+    QElapsedTimer t;
+    t.start();
+    while (view.balloon.isEmpty() && t.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_FALSE(view.balloon.isEmpty());
+    while (!view.balloon.isEmpty() && t.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_GE(t.elapsed(), 5 * word * 1000 / ToneEngine::rate - 20);
+    EXPECT_TRUE(view.balloon.isEmpty());
+
+    // A stop closes it at once.
+    character.speak(QStringLiteral("w ").repeated(50));
+    while (view.balloon.isEmpty() && t.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    t.restart();
+    character.stop();
+    EXPECT_TRUE(character.waitUntilIdle(1000));
+    EXPECT_TRUE(view.balloon.isEmpty());
+}
+
+TEST(NullSink, DrainLastsAsLongAsTheSamplesWouldSoundAndAStopEndsItAtOnce)
+{
+    NullSink sink;
+    sink.begin(ToneEngine::rate);
+    const std::vector<int16_t> third(ToneEngine::rate / 3);
+    sink.write(third.data(), int(third.size()));
+    QElapsedTimer t;
+    t.start();
+    sink.drain();
+    EXPECT_GE(t.elapsed(), 330 - 5);
+
+    const std::vector<int16_t> tenSeconds(ToneEngine::rate * 10);
+    sink.write(tenSeconds.data(), int(tenSeconds.size()));
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        sink.stop();
+    });
+    t.restart();
+    sink.drain();
+    stopper.join();
+    EXPECT_LT(t.elapsed(), 5000);
+
+    // The silence used by tests and benchmarks does not wait.
+    UnpacedNullSink unpaced;
+    unpaced.begin(ToneEngine::rate);
+    unpaced.write(tenSeconds.data(), int(tenSeconds.size()));
+    t.restart();
+    unpaced.drain();
+    EXPECT_LT(t.elapsed(), 5000);
+}
 
 TEST(SpeechCharacter, NothingWorksBeforeLoadAndAMissingFileIsAnOtherError)
 {

@@ -42,7 +42,14 @@ public:
     bool hasLanguage(int id) const override { return languages.contains(id); }
     int sampleRate() const override { return rate; }
 
-    bool synthesize(int id, const QString& text, const Prosody& prosody, const SampleSink& sink) override
+    std::vector<Call> callsSoFar()
+    {
+        std::lock_guard lock(mutex);
+        return calls;
+    }
+
+protected:
+    bool synthesizeText(int id, const QString& text, const Prosody& prosody, const SampleSink& sink) override
     {
         if (!languages.contains(id))
             return false;
@@ -60,13 +67,7 @@ public:
         return true;
     }
 
-    QString phonemes(int, const QString& text) override { return text; }
-
-    std::vector<Call> callsSoFar()
-    {
-        std::lock_guard lock(mutex);
-        return calls;
-    }
+    QString phonemesOfText(int, const QString& text) override { return text; }
 
 private:
     std::mutex mutex;

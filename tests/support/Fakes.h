@@ -20,13 +20,19 @@
 #include <functional>
 
 // Records every request as "load:Peedy", "id:1040", "speak:text", "play:Greet",
-// "stop", "show", "hide". Language IDs without an engine fail like the real one.
+// "stop", "show", "hide", and answers as the real character does (the contract tests in
+// tests/character run against both): nothing but load works before a load, a language ID
+// without an engine fails as a platform error and leaves the previous one in force, and
+// speech needs a language. `performed` lists what a real character would carry out, in
+// order: "show", "speak 1040:text", "play:Greet", "hide".
 class RecordingCharacter : public Character {
 public:
     QStringList calls;
+    QStringList performed;
     QSet<int> engines = voiceIds<QSet<int>>();
     bool loadFails = false;
     bool loaded = false;
+    int languageId = 0; // the engine in force; 0 before the first successful choice
 
     CharacterResult load(const QString& name, const QString&) override
     {
@@ -39,21 +45,49 @@ public:
     CharacterResult setLanguageId(int id) override
     {
         calls << QStringLiteral("id:%1").arg(id);
+        if (!loaded)
+            return notLoaded();
         if (!engines.contains(id))
             return CharacterResult::platformError(QStringLiteral("no engine for language %1").arg(id));
+        languageId = id;
         return CharacterResult::success();
     }
-    CharacterResult speak(const QString& text) override { return record(QStringLiteral("speak:") + text); }
-    CharacterResult play(const QString& name) override { return record(QStringLiteral("play:") + name); }
-    CharacterResult stop() override { return record(QStringLiteral("stop")); }
-    CharacterResult show() override { return record(QStringLiteral("show")); }
-    CharacterResult hide() override { return record(QStringLiteral("hide")); }
+    CharacterResult speak(const QString& text) override
+    {
+        calls << QStringLiteral("speak:") + text;
+        if (loaded && languageId == 0)
+            return CharacterResult::otherError(QStringLiteral("no language chosen for speech"));
+        return perform(QStringLiteral("speak %1:%2").arg(languageId).arg(text));
+    }
+    CharacterResult play(const QString& name) override
+    {
+        calls << QStringLiteral("play:") + name;
+        return perform(QStringLiteral("play:") + name);
+    }
+    CharacterResult stop() override
+    {
+        calls << QStringLiteral("stop");
+        return loaded ? CharacterResult::success() : notLoaded();
+    }
+    CharacterResult show() override
+    {
+        calls << QStringLiteral("show");
+        return perform(QStringLiteral("show"));
+    }
+    CharacterResult hide() override
+    {
+        calls << QStringLiteral("hide");
+        return perform(QStringLiteral("hide"));
+    }
 
 private:
-    CharacterResult record(const QString& call)
+    static CharacterResult notLoaded() { return CharacterResult::otherError(QStringLiteral("not loaded")); }
+    CharacterResult perform(const QString& what)
     {
-        calls << call;
-        return loaded ? CharacterResult::success() : CharacterResult::otherError(QStringLiteral("not loaded"));
+        if (!loaded)
+            return notLoaded();
+        performed << what;
+        return CharacterResult::success();
     }
 };
 
@@ -65,6 +99,7 @@ public:
     QStringList questions;
     QList<bool> answers;
     QStringList inputs;
+    QStringList inputDefaults; // the text each input box offered
     int beeps = 0;
 
     void message(const QString& text) override { messages << text; }
@@ -73,9 +108,10 @@ public:
         questions << text;
         return answers.isEmpty() ? true : answers.takeFirst();
     }
-    QString input(const QString& prompt, const QString&) override
+    QString input(const QString& prompt, const QString& defaultText) override
     {
         questions << prompt;
+        inputDefaults << defaultText;
         return inputs.isEmpty() ? QString() : inputs.takeFirst();
     }
     QString openFile(const QString&, const QStringList&) override
@@ -107,9 +143,11 @@ public:
     void send(const QString& keys) override { sent << keys; }
 };
 
+// Keeps the values by key, and every write in order as "key=value".
 class FakeSettingsFile : public SettingsFile {
 public:
     QMap<QString, QString> values;
+    QStringList writes;
     bool writable = true;
 
     QString read(const QString& key, const QString& defaultValue) override
@@ -118,6 +156,7 @@ public:
     }
     bool write(const QString& key, const QString& value) override
     {
+        writes << key + QLatin1Char('=') + value;
         if (!writable)
             return false;
         values[key] = value;
@@ -140,8 +179,8 @@ public:
     }
 };
 
-// Keeps what the program shows: the caption, the four status boxes, the sizes set
-// in twips and whether the test menu is visible.
+// Keeps what the program shows: the caption, the four status boxes, the check boxes,
+// the sizes set in twips and whether the test menu is visible.
 class FakeMainView : public MainView {
 public:
     QString caption = QStringLiteral("LIRAVO ");
@@ -152,6 +191,7 @@ public:
     int textBoxHeight = 0;
     int textBoxResizes = 0;
     bool testMenuVisible = true;
+    QMap<QString, int> checkBoxes; // by name; a box not set yet is unticked
 
     void setCaption(const QString& text) override { caption = text; }
     void setStatus(const QString& textV, const QString& skptV, const QString& readszV,
@@ -173,6 +213,8 @@ public:
         ++textBoxResizes;
     }
     void setTestMenuVisible(bool visible) override { testMenuVisible = visible; }
+    int checkBoxValue(const QString& name) const override { return checkBoxes.value(name, 0); }
+    void setCheckBoxValue(const QString& name, int value) override { checkBoxes[name] = value; }
 };
 
 // A plain text box: the text, a selection and a focus counter. Line breaks are
@@ -184,6 +226,7 @@ public:
     int selected = 0;
     int focusCount = 0;
     KeyDownHook hook;
+    MouseDownHook mouseHook;
 
     QString text() const override { return content; }
     void setText(const QString& t) override
@@ -193,6 +236,11 @@ public:
         selected = 0;
     }
     int length() const override { return int(content.size()); }
+    QString mid(int s, int n) const override
+    {
+        const int first = qBound(0, s, length());
+        return content.mid(first, qBound(0, n, length() - first));
+    }
     int selStart() const override { return start; }
     int selLength() const override { return selected; }
     QString selectedText() const override { return content.mid(start, selected); }
@@ -203,9 +251,11 @@ public:
     }
     void setFocus() override { ++focusCount; }
     void setKeyDownHook(KeyDownHook h) override { hook = std::move(h); }
+    void setMouseDownHook(MouseDownHook h) override { mouseHook = std::move(h); }
 };
 
-// A context wired to fresh fakes; the character is loaded.
+// A context wired to fresh fakes; the character is loaded and set to the Italian engine,
+// as after start-up.
 struct FakeWorld {
     RecordingCharacter character;
     FakeDialogs dialogs;
@@ -220,6 +270,7 @@ struct FakeWorld {
     FakeWorld()
     {
         character.loaded = true;
+        character.languageId = languageId::italian;
         ctx.character = &character;
         ctx.dialogs = &dialogs;
         ctx.events = &events;

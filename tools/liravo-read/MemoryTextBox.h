@@ -15,6 +15,11 @@ public:
         start_ = length_ = 0;
     }
     int length() const override { return int(text_.size()); }
+    QString mid(int start, int length) const override
+    {
+        const int first = std::clamp(start, 0, this->length());
+        return text_.mid(first, std::clamp(length, 0, this->length() - first));
+    }
     int selStart() const override { return start_; }
     int selLength() const override { return length_; }
     QString selectedText() const override { return text_.mid(start_, length_); }
@@ -25,6 +30,7 @@ public:
     }
     void setFocus() override {}
     void setKeyDownHook(KeyDownHook) override {}
+    void setMouseDownHook(MouseDownHook) override {}
 
 private:
     QString text_;

@@ -16,18 +16,20 @@ public:
 
     bool hasLanguage(int languageId) const override { return engine_.hasLanguage(languageId); }
     int sampleRate() const override { return engine_.sampleRate(); }
-    QString phonemes(int languageId, const QString& text) override { return engine_.phonemes(languageId, text); }
 
-    bool synthesize(int languageId, const QString& text, const Prosody& prosody, const SampleSink& sink) override
+    // Utterances the engine could not speak so far.
+    int refused() const { return refused_.load(); }
+
+protected:
+    QString phonemesOfText(int languageId, const QString& text) override { return engine_.phonemes(languageId, text); }
+
+    bool synthesizeText(int languageId, const QString& text, const Prosody& prosody, const SampleSink& sink) override
     {
         const bool spoken = engine_.synthesize(languageId, text, prosody, sink);
         if (!spoken)
             ++refused_;
         return spoken;
     }
-
-    // Utterances the engine could not speak so far.
-    int refused() const { return refused_.load(); }
 
 private:
     SpeechEngine& engine_;

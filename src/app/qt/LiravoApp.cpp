@@ -48,7 +48,13 @@ int runLiravo(int argc, char** argv)
     const auto audio = makeAudioSink(settings.read(QStringLiteral("audio"), QString()), &audioWarning);
     if (!audioWarning.isEmpty())
         qWarning("%s", qPrintable(audioWarning));
+    // Without speech the start-up below says that the Italian engine is missing; the
+    // reason goes where someone setting the program up can read it.
     EspeakEngine engine;
+    if (!engine.errorText().isEmpty())
+        qWarning("liravo: %s", qPrintable(engine.errorText()));
+    if (!engine.japaneseErrorText().isEmpty())
+        qWarning("liravo: %s", qPrintable(engine.japaneseErrorText()));
     ParrotWindow parrot;
     SpeechCharacter character(engine, *audio, &parrot);
 

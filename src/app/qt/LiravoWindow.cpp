@@ -1,12 +1,19 @@
 #include "app/qt/LiravoWindow.h"
 
 #include "base/Context.h"
+#include "app/Guide.h"
 #include "app/MainForm.h"
+#include "app/SettingsMenus.h"
 #include "reading/ReadCommand.h"
 #include "reading/WindowStatus.h"
 #include "app/TraceMenu.h"
 #include "app/qt/FormLayout.h"
 #include "app/qt/JapaneseFonts.h"
+#include "app/qt/NamedMenuBarItem.h"
+#include "navigation/ArrowKeys.h"
+#include "navigation/LineReading.h"
+#include "navigation/Search.h"
+#include "navigation/StartPosition.h"
 #include "platform/qt/MainTextEdit.h"
 #include "platform/qt/QtTextBox.h"
 #include "sources/Paste.h"
@@ -202,7 +209,11 @@ void LiravoWindow::buildMenus()
             action->setShortcut(QKeySequence(QString::fromLatin1(m.shortcut)));
         action->setVisible(m.visible);
         actions_.insert(name, action);
+        if (parent)
+            menus_.insert(name, parent);
     }
+    // The function-key menu shows no caption; a screen reader still says what it holds.
+    setMenuBarItemAccessibleName(action(QStringLiteral("fkMB")), QStringLiteral(u"キー操作"));
 }
 
 void LiravoWindow::connectHandlers()
@@ -222,6 +233,8 @@ void LiravoWindow::connectHandlers()
     button("hen", [this] { hen_Click(ctx_); });
     button("modosu", [this] { modosu_Click(ctx_); });
     button("Chushi", [this] { Chushi_Click(ctx_); });
+    connectSettings();
+    connectNavigation();
     handle("fimigi(0)", [this] {
         ending_ = true;
         fimigi_Click(ctx_, 0);
@@ -233,7 +246,8 @@ void LiravoWindow::connectHandlers()
 }
 
 // The text sources: the File menu, the paste (F1 and the button) and the conversion
-// before the text box's context menu pastes.
+// before a context menu opened from the keyboard pastes (the keys and the mouse reach
+// it through the text box's hooks).
 void LiravoWindow::connectSources()
 {
     const auto handle = [this](const char* name, auto handler) {
@@ -266,7 +280,81 @@ void LiravoWindow::connectSources()
     connect(pst, &QPushButton::clicked, this, [this] { pst_Click(ctx_); });
     pst->installEventFilter(new AccessKeyFilter(pst, [this] { pst_AccessKey(ctx_); }));
 
-    text1_->setBeforeContextMenu([this] { convClip(ctx_); });
+    text1_->setBeforeKeyboardContextMenu([this] { convClip(ctx_); });
+}
+
+// The arrow keys and buttons, F2 and F3 (from anywhere in the window: their keys are
+// window shortcuts), the start-position and search menus.
+void LiravoWindow::connectNavigation()
+{
+    watchTextBox(ctx_);
+    const auto button = [this](const char* name, auto handler) {
+        auto* b = static_cast<QPushButton*>(control(QString::fromLatin1(name)));
+        b->setEnabled(true);
+        connect(b, &QPushButton::clicked, this, handler);
+    };
+    button("CommandRIGHT", [this] { CommandRIGHT_Click(ctx_); });
+    button("CommandLEFT", [this] { CommandLEFT_Click(ctx_); });
+    const auto entry = [this](const QString& name, auto handler) {
+        connect(enable(name), &QAction::triggered, this, handler);
+    };
+    entry(QStringLiteral("F2"), [this] { F2_Click(ctx_); });
+    entry(QStringLiteral("F3"), [this] { F3_Click(ctx_); });
+    for (int i = 0; i < startPositionCount; ++i)
+        entry(QStringLiteral("ichiMN(%1)").arg(i), [this, i] { ichiMN_Click(ctx_, i); });
+    for (int i = 0; i < searchEntryCount; ++i)
+        entry(QStringLiteral("kensakuM(%1)").arg(i), [this, i] { kensakuM_Click(ctx_, i); });
+}
+
+QAction* LiravoWindow::enable(const QString& name)
+{
+    QAction* entry = action(name);
+    entry->setEnabled(true);
+    return entry;
+}
+
+void LiravoWindow::connectSettings()
+{
+    connectSettingsMenus();
+    connect(enable(QStringLiteral("menus(%1)").arg(resetEntry)), &QAction::triggered, this,
+            [this] { menuS_Click(ctx_, resetEntry); });
+    for (int i = 0; i < guideEntryCount; ++i)
+        connect(enable(QStringLiteral("helpsb(%1)").arg(i)), &QAction::triggered, this, [this, i] { helpsb_Click(ctx_, i); });
+
+    const auto button = [this](const QString& name, auto handler) {
+        auto* b = static_cast<QAbstractButton*>(control(name));
+        b->setEnabled(true);
+        connect(b, &QAbstractButton::clicked, this, handler);
+    };
+    for (int i = 0; i < arrowKeyUnitCount; ++i)
+        button(QStringLiteral("OptionY(%1)").arg(i), [this, i] { OptionY_Click(ctx_, i); });
+    for (int i = 0; i < balloonOptionCount; ++i)
+        button(QStringLiteral("OPTF1(%1)").arg(i), [this, i] { OPTF1_Click(ctx_, i); });
+    button(QString::fromLatin1(slowlyBox.name), [this] { slowly_Click(ctx_); });
+    button(QString::fromLatin1(dainariBox.name), [this] { dainari_Click(ctx_); });
+}
+
+// Each settings menu is a group of exclusive entries; the entry of the value in force
+// is checked whenever the menu opens, so a screen reader says which one is in force.
+void LiravoWindow::connectSettingsMenus()
+{
+    for (const SettingsMenu& m : settingsMenus) {
+        auto* group = new QActionGroup(this);
+        QList<QAction*> entries;
+        for (int i = 0; i < m.entryCount; ++i) {
+            QAction* entry = enable(QStringLiteral("%1(%2)").arg(QLatin1StringView(m.entry)).arg(i));
+            entry->setCheckable(true);
+            group->addAction(entry);
+            entries << entry;
+            connect(entry, &QAction::triggered, this, [this, click = m.click, i] { click(ctx_, i); });
+        }
+        const auto current = m.current;
+        connect(menus_.value(entries.first()->objectName()), &QMenu::aboutToShow, this, [this, entries, current] {
+            const int checked = current(ctx_.state);
+            for (int i = 0; i < entries.size(); ++i)
+                entries[i]->setChecked(i == checked);
+        });
+    }
 }
 
 QWidget* LiravoWindow::control(const QString& name) const
@@ -291,6 +379,16 @@ void LiravoWindow::setStatus(const QString& textV, const QString& skptV, const Q
     static_cast<QLineEdit*>(control(QStringLiteral("skptV")))->setText(skptV);
     static_cast<QLineEdit*>(control(QStringLiteral("readszV")))->setText(readszV);
     static_cast<QLineEdit*>(control(QStringLiteral("mojisuV")))->setText(mojisuV);
+}
+
+int LiravoWindow::checkBoxValue(const QString& name) const
+{
+    return static_cast<QCheckBox*>(control(name))->isChecked() ? 1 : 0;
+}
+
+void LiravoWindow::setCheckBoxValue(const QString& name, int value)
+{
+    static_cast<QCheckBox*>(control(name))->setChecked(value != 0);
 }
 
 // The window's size counts the menu bar with the client area; the frame around it

@@ -15,9 +15,10 @@ class TextBox;
 
 // The main window liravoF: the buttons, option groups, check boxes and status boxes
 // above the text box Text1, and the menu bar. It shows what the program logic tells
-// it through MainView and hands its events to the logic's handlers. Menu entries and
-// controls whose commands are not part of the program yet are shown but disabled;
-// action() and control() give them to the code that brings their commands.
+// it through MainView and hands its events to the logic's handlers. A settings menu
+// shows the value in force as its checked entry. Menu entries and controls whose
+// commands are not part of the program yet are shown but disabled; action() and
+// control() give them to the code that brings their commands.
 class LiravoWindow : public QMainWindow, public MainView {
     Q_OBJECT
 public:
@@ -33,6 +34,8 @@ public:
     void setWindowSize(int width, int height) override;
     void setTextBoxSize(int width, int height) override;
     void setTestMenuVisible(bool visible) override;
+    int checkBoxValue(const QString& name) const override;
+    void setCheckBoxValue(const QString& name, int value) override;
 
     TextBox& textBox();
     MainTextEdit* textEdit() const { return text1_; }
@@ -51,6 +54,10 @@ private:
     void nameStatusBoxes();
     void buildMenus();
     void connectHandlers();
+    void connectSettings();
+    void connectSettingsMenus();
+    void connectNavigation();
+    QAction* enable(const QString& name);
     void connectSources();
 
     Context& ctx_;
@@ -58,5 +65,6 @@ private:
     MainTextEdit* text1_ = nullptr;
     QtTextBox* textBox_ = nullptr; // owned by text1_
     QHash<QString, QAction*> actions_;
+    QHash<QString, QMenu*> menus_;   // each entry's menu, by the entry's name
     bool ending_ = false;
 };

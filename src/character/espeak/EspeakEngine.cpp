@@ -7,6 +7,7 @@
 #include <espeak-ng/espeak_ng.h>
 
 #include <array>
+#include <atomic>
 
 namespace {
 
@@ -55,9 +56,21 @@ QString statusText(espeak_ng_STATUS status)
 
 } // namespace
 
+// espeak-ng's state is the process's, so the claim on it is too: the one flag of this kind.
+bool EspeakEngine::claimProcess()
+{
+    static std::atomic<bool> claimed{false};
+    return !claimed.exchange(true);
+}
+
 EspeakEngine::EspeakEngine()
     : voiceFiles_(pitchSpanLine)
 {
+    if (!claimProcess()) {
+        error_ = QStringLiteral("espeak-ng runs once per process and this process has already started it: "
+                                "use the one speech engine");
+        return;
+    }
     espeak_ng_InitializePath(nullptr);
     espeak_ng_ERROR_CONTEXT context = nullptr;
     espeak_ng_STATUS status = espeak_ng_Initialize(&context);
@@ -68,13 +81,14 @@ EspeakEngine::EspeakEngine()
         error_ = QStringLiteral("espeak-ng could not start: ") + statusText(status);
         return;
     }
+    started_ = true;
     sampleRate_ = espeak_ng_GetSampleRate();
     espeak_SetSynthCallback(synthCallback);
 }
 
 EspeakEngine::~EspeakEngine()
 {
-    if (error_.isEmpty())
+    if (started_)
         espeak_ng_Terminate();
 }
 
@@ -134,7 +148,7 @@ bool EspeakEngine::speakRun(const Run& run, const EspeakSettings& settings, bool
     return status == ENS_OK || aborted;
 }
 
-bool EspeakEngine::synthesize(int languageId, const QString& text, const Prosody& prosody, const SampleSink& sink)
+bool EspeakEngine::synthesizeText(int languageId, const QString& text, const Prosody& prosody, const SampleSink& sink)
 {
     if (!hasLanguage(languageId))
         return false;
@@ -150,7 +164,7 @@ bool EspeakEngine::synthesize(int languageId, const QString& text, const Prosody
     return true;
 }
 
-QString EspeakEngine::phonemes(int languageId, const QString& text)
+QString EspeakEngine::phonemesOfText(int languageId, const QString& text)
 {
     if (!hasLanguage(languageId))
         return {};

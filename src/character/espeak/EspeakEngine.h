@@ -11,11 +11,12 @@ struct EspeakSettings;
 // The speech engine on libespeak-ng, in process, one espeak-ng voice per Windows language ID.
 //
 // espeak-ng keeps its voice, parameters and output in process-wide state that is not
-// thread-safe: create one EspeakEngine per process (espeak-ng hangs when it is started a
-// second time in a process that has spoken) and never call it from two threads at once. It
-// may be built on one thread and then used only on another, as the speech character does.
-// espeak-ng runs synchronously
-// here: synthesize() returns when the text is spoken to the sink or the sink aborted it.
+// thread-safe, and hangs when it is started a second time in a process that has spoken. So
+// one EspeakEngine per process starts espeak-ng: any later one, alive or after the first
+// has gone, fails at once (errorText() says why) and speaks nothing. Never call the engine
+// from two threads at once; it may be built on one thread and then used only on another,
+// as the speech character does. espeak-ng runs synchronously here: synthesize() returns
+// when the text is spoken to the sink or the sink aborted it.
 //
 // Each voice is the language's own espeak-ng voice with its pitch span raised to
 // 118-165 Hz ("pitch 118 165" in a voice file written at first use, EspeakVoiceFiles), because the stock voices
@@ -34,12 +35,14 @@ public:
 
     bool hasLanguage(int languageId) const override;
     int sampleRate() const override { return sampleRate_; }
-    bool synthesize(int languageId, const QString& text, const Prosody& prosody, const SampleSink& sink) override;
-    QString phonemes(int languageId, const QString& text) override;
 
     // The IPA phonemes of the text as it stands in any espeak-ng voice ("eo", "it"), with no
     // preparation: the reference for checks and benchmarks of the prepared text.
     QString phonemesAsIs(const char* language, const QString& text);
+
+protected:
+    bool synthesizeText(int languageId, const QString& text, const Prosody& prosody, const SampleSink& sink) override;
+    QString phonemesOfText(int languageId, const QString& text) override;
 
 private:
     struct Run {
@@ -54,7 +57,10 @@ private:
     void readPhonemeInput(bool on);
     bool speakRun(const Run& run, const EspeakSettings& settings, bool last, const SampleSink& sink, bool& aborted);
 
+    static bool claimProcess();
+
     QString error_;
+    bool started_ = false; // this engine started espeak-ng and shuts it down
     int sampleRate_ = 0;
     EspeakVoiceFiles voiceFiles_;
     QByteArray currentLanguage_;

@@ -1,10 +1,14 @@
 #include "character/espeak/EspeakVoiceFiles.h"
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
-#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <espeak-ng/speak_lib.h>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -27,22 +31,40 @@ const espeak_VOICE* languageVoice(const char* language)
     return nullptr;
 }
 
-bool usableFolder(const QString& path)
+QString underEnvironmentFolder(const char* variable, const QString& sub)
 {
-    return path == path.toLower() && QFile::encodeName(path).size() + 1 + longestFileName <= longestVoicePath;
+    const QString base = qEnvironmentVariable(variable);
+    return QDir::isAbsolutePath(base) ? QDir(base).filePath(sub) : QString();
 }
 
 } // namespace
 
-EspeakVoiceFiles::EspeakVoiceFiles(QByteArray extraLine)
+EspeakVoiceFiles::EspeakVoiceFiles(QByteArray extraLine, QStringList folders)
     : extraLine_(std::move(extraLine))
+    , candidates_(std::move(folders))
 {
 }
 
-EspeakVoiceFiles::~EspeakVoiceFiles()
+QStringList EspeakVoiceFiles::defaultFolders()
 {
-    if (!folder_.isEmpty())
-        QDir(folder_).removeRecursively();
+    QStringList folders;
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (!cache.isEmpty())
+        folders << QDir(cache).filePath(QStringLiteral("liravo"));
+    // Not QStandardPaths' runtime location: without XDG_RUNTIME_DIR it makes one in /tmp.
+    const QString runtime = underEnvironmentFolder("XDG_RUNTIME_DIR", QStringLiteral("liravo"));
+    if (!runtime.isEmpty())
+        folders << runtime;
+    folders << QDir(QDir::tempPath()).filePath(QStringLiteral("liravo-voices-%1").arg(::getuid()));
+    if (QDir::tempPath() != QStringLiteral("/tmp"))
+        folders << QStringLiteral("/tmp/liravo-voices-%1").arg(::getuid());
+    folders.removeAll(QString());
+    return folders;
+}
+
+bool EspeakVoiceFiles::shortAndLowerCase(const QString& folder)
+{
+    return folder == folder.toLower() && QFile::encodeName(folder).size() + 1 + longestFileName <= longestVoicePath;
 }
 
 QByteArray EspeakVoiceFiles::fileFor(const char* language)
@@ -50,27 +72,46 @@ QByteArray EspeakVoiceFiles::fileFor(const char* language)
     auto found = files_.constFind(language);
     if (found != files_.constEnd())
         return *found;
-    const QByteArray path = makeFolder() ? writeFile(language) : QByteArray();
+    const QByteArray path = chooseFolder() ? writeFile(language) : QByteArray();
     files_.insert(language, path);
     return path;
 }
 
-bool EspeakVoiceFiles::makeFolder()
+bool EspeakVoiceFiles::chooseFolder()
 {
     if (folderTried_)
         return !folder_.isEmpty();
     folderTried_ = true;
-    for (const QString& base : {QDir::tempPath(), QStringLiteral("/tmp"), QStringLiteral("/dev/shm")}) {
-        const QString name = QStringLiteral("liravo-voices-%1-%2")
-                                 .arg(QCoreApplication::applicationPid())
-                                 .arg(QRandomGenerator::global()->generate(), 0, 16);
-        const QString path = QDir(base).filePath(name);
-        if (usableFolder(path) && QDir().mkdir(path)) {
+    const QString temp = QDir::tempPath();
+    for (const QString& candidate : candidates_) {
+        const QString path = QDir::cleanPath(candidate);
+        // Another user can make our name in a shared folder first: there only a folder
+        // that is ours and closed to others will do.
+        const bool shared = path.startsWith(temp + u'/') || path.startsWith(QStringLiteral("/tmp/"));
+        if (shortAndLowerCase(path) && privateFolder(path, shared)) {
             folder_ = path;
             return true;
         }
     }
     return false;
+}
+
+// Makes the folder (mode 0700) when it is missing. In a shared folder an existing one must
+// be a real folder of ours that nobody else can write to.
+bool EspeakVoiceFiles::privateFolder(const QString& path, bool shared)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (!shared) {
+        if (!QDir().mkpath(path))
+            return false;
+        return QFileInfo(path).isDir() && QFileInfo(path).isWritable();
+    }
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat info {};
+    if (::lstat(native.constData(), &info) != 0)
+        return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
 // The language's own voice file (lang/<identifier> in espeak-ng's data) plus our line.
@@ -83,10 +124,17 @@ QByteArray EspeakVoiceFiles::writeFile(const char* language)
         return {};
     QFile stock(QDir(QString::fromLocal8Bit(dataPath))
                     .filePath(QStringLiteral("lang/") + QString::fromLatin1(voice->identifier)));
-    QFile own(QDir(folder_).filePath(QStringLiteral("liravo-") + QString::fromLatin1(language).toLower()));
-    if (!stock.open(QIODevice::ReadOnly) || !own.open(QIODevice::WriteOnly))
+    if (!stock.open(QIODevice::ReadOnly))
         return {};
-    if (own.write(stock.readAll() + '\n' + extraLine_ + '\n') <= 0)
+    const QByteArray content = stock.readAll() + '\n' + extraLine_ + '\n';
+    const QString path = QDir(folder_).filePath(QStringLiteral("liravo-") + QString::fromLatin1(language).toLower());
+
+    QFile existing(path);
+    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == content)
+        return QFile::encodeName(path);
+    existing.close();
+    QSaveFile own(path);
+    if (!own.open(QIODevice::WriteOnly) || own.write(content) != content.size() || !own.commit())
         return {};
-    return QFile::encodeName(own.fileName());
+    return QFile::encodeName(path);
 }

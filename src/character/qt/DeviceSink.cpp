@@ -1,50 +1,34 @@
 #include "character/qt/DeviceSink.h"
 
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QMediaDevices>
+#include "character/qt/QtPcmStream.h"
+
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <thread>
 
-// The half of the sink that lives on the audio thread and owns the QAudioSink.
+// The half of the sink that lives on the audio thread and owns the stream.
 class DevicePump : public QObject {
 public:
-    DevicePump(DeviceSink& owner, const QAudioDevice& device)
+    DevicePump(DeviceSink& owner, DeviceSink::StreamMaker makeStream)
         : owner_(owner)
-        , device_(device)
+        , makeStream_(std::move(makeStream))
     {
         retry_->setSingleShot(true);
         connect(retry_, &QTimer::timeout, this, &DevicePump::pump);
     }
 
-    ~DevicePump() override { close(); }
-
     // Opens the device for 16-bit mono at this rate; false when there is none.
     bool open(int sampleRate)
     {
-        close();
-        const QAudioDevice device = device_.isNull() ? QMediaDevices::defaultAudioOutput() : device_;
-        if (device.isNull()) {
-            why_ = QStringLiteral("no audio output");
-            return false;
-        }
-        QAudioFormat format;
-        format.setSampleRate(sampleRate);
-        format.setChannelCount(1);
-        format.setSampleFormat(QAudioFormat::Int16);
-        sink_ = new QAudioSink(device, format, this);
-        // A small buffer keeps a stop prompt; 100 ms is well above what the
-        // device needs between two pumps.
-        sink_->setBufferSize(sampleRate * 2 / 10);
-        io_ = sink_->start();
-        // QAudioSink reports a missing device at once and sends no signal.
-        if (sink_->error() != QAudio::NoError || !io_) {
-            why_ = QStringLiteral("QAudioSink error %1").arg(int(sink_->error()));
-            close();
-            return false;
-        }
-        return true;
+        retry_->stop();
+        stream_ = makeStream_();
+        rate_ = sampleRate;
+        if (stream_ && stream_->open(sampleRate))
+            return true;
+        why_ = stream_ ? stream_->why() : QStringLiteral("no stream");
+        stream_.reset();
+        return false;
     }
 
     QString why() const { return why_; }
@@ -52,13 +36,17 @@ public:
     // Gives the device as much of the waiting samples as it has room for.
     void pump()
     {
-        if (!io_)
-            return;
         std::unique_lock lock(owner_.mutex_);
-        const qsizetype room = sink_->bytesFree() & ~qsizetype(1);
+        if (!stream_) {
+            // Nothing will take the samples: the next write must be able to schedule a pump.
+            owner_.pumpScheduled_ = false;
+            owner_.changed_.notify_all();
+            return;
+        }
+        const qsizetype room = qsizetype(stream_->bytesFree()) & ~qsizetype(1);
         const QByteArray chunk = owner_.pending_.left(room);
         owner_.pending_.remove(0, chunk.size());
-        const qint64 took = chunk.isEmpty() ? 0 : io_->write(chunk);
+        const qint64 took = chunk.isEmpty() ? 0 : std::max<qint64>(stream_->write(chunk.constData(), chunk.size()), 0);
         if (took < chunk.size())
             owner_.pending_.prepend(chunk.mid(took));
         const auto now = DeviceSink::Clock::now();
@@ -72,44 +60,45 @@ public:
             retry_->start(10);
     }
 
-    // Drops what the device still holds and makes it ready for the next utterance.
+    // Drops what the device still holds and makes it ready for the next utterance. A
+    // stream that does not start again is opened anew once; failing that the voice goes
+    // silent rather than waiting for a pump that can never run.
     void flush()
     {
         retry_->stop();
-        if (!sink_)
-            return;
-        sink_->reset();
-        io_ = sink_->start();
+        if (stream_ && !stream_->restart()) {
+            const QString first = stream_->why();
+            if (!open(rate_)) {
+                std::lock_guard lock(owner_.mutex_);
+                owner_.goSilent(QStringLiteral("the sound device failed (%1; opening it again: %2)").arg(first, why_));
+            }
+        }
         std::lock_guard lock(owner_.mutex_);
         owner_.pumpScheduled_ = false;
-        if (!owner_.pending_.isEmpty()) {
+        if (stream_ && !owner_.pending_.isEmpty()) {
             owner_.pumpScheduled_ = true;
             QMetaObject::invokeMethod(this, &DevicePump::pump, Qt::QueuedConnection);
         }
+        owner_.changed_.notify_all();
     }
 
 private:
-    void close()
-    {
-        retry_->stop();
-        if (sink_) {
-            sink_->reset();
-            delete sink_;
-        }
-        sink_ = nullptr;
-        io_ = nullptr;
-    }
-
     DeviceSink& owner_;
-    QAudioDevice device_;
-    QAudioSink* sink_ = nullptr;
-    QIODevice* io_ = nullptr;
+    DeviceSink::StreamMaker makeStream_;
+    std::unique_ptr<PcmStream> stream_;
+    int rate_ = 0;
     QTimer* retry_ = new QTimer(this); // a child, so it moves to the audio thread too
     QString why_;
 };
 
 DeviceSink::DeviceSink(const QAudioDevice& device)
-    : pump_(new DevicePump(*this, device))
+    : DeviceSink([device] { return std::make_unique<QtPcmStream>(device); })
+{
+}
+
+DeviceSink::DeviceSink(StreamMaker makeStream, std::chrono::milliseconds stallMargin)
+    : stallMargin_(stallMargin)
+    , pump_(new DevicePump(*this, std::move(makeStream)))
 {
     thread_.setObjectName(QStringLiteral("liravo-audio"));
     pump_->moveToThread(&thread_);
@@ -134,6 +123,7 @@ DeviceSink::~DeviceSink()
 
 void DeviceSink::begin(int sampleRate)
 {
+    silence_.begin(sampleRate);
     {
         std::lock_guard lock(mutex_);
         if (silent_ || sampleRate == sampleRate_)
@@ -144,16 +134,19 @@ void DeviceSink::begin(int sampleRate)
         pump_, [this, sampleRate] { return pump_->open(sampleRate); }, Qt::BlockingQueuedConnection, &opened);
     std::lock_guard lock(mutex_);
     sampleRate_ = sampleRate;
-    if (!opened) {
-        silent_ = true;
-        std::fprintf(stderr, "liravo: no sound device (%s); speech is not heard\n", qPrintable(pump_->why()));
-    }
+    if (!opened)
+        goSilent(QStringLiteral("no sound device (%1)").arg(pump_->why()));
 }
 
 void DeviceSink::write(const int16_t* samples, int count)
 {
-    std::lock_guard lock(mutex_);
-    if (silent_ || sampleRate_ == 0 || count <= 0)
+    std::unique_lock lock(mutex_);
+    if (silent_) {
+        lock.unlock();
+        silence_.write(samples, count);
+        return;
+    }
+    if (sampleRate_ == 0 || count <= 0)
         return;
     // Sound devices take little-endian samples, as this machine's are.
     pending_.append(reinterpret_cast<const char*>(samples), qsizetype(count) * 2);
@@ -166,14 +159,30 @@ void DeviceSink::write(const int16_t* samples, int count)
 void DeviceSink::drain()
 {
     std::unique_lock lock(mutex_);
-    const quint64 stopsBefore = stops_;
-    changed_.wait(lock, [&] { return silent_ || pending_.isEmpty() || stops_ != stopsBefore; });
-    while (!silent_ && stops_ == stopsBefore && Clock::now() < heardBy_)
-        changed_.wait_until(lock, heardBy_);
+    if (!silent_) {
+        const quint64 stopsBefore = stops_;
+        const Clock::time_point deadline = Clock::now() + unheard() + stallMargin_;
+        const bool taken = changed_.wait_until(
+            lock, deadline, [&] { return silent_ || pending_.isEmpty() || stops_ != stopsBefore; });
+        if (!taken) {
+            dropStalled(lock);
+            return;
+        }
+        while (!silent_ && stops_ == stopsBefore && Clock::now() < heardBy_)
+            changed_.wait_until(lock, heardBy_);
+        if (!silent_) {
+            if (stops_ == stopsBefore)
+                stallReported_ = false;
+            return;
+        }
+    }
+    lock.unlock();
+    silence_.drain();
 }
 
 void DeviceSink::stop()
 {
+    silence_.stop();
     bool playing = false;
     {
         std::lock_guard lock(mutex_);
@@ -193,4 +202,37 @@ bool DeviceSink::isSilent() const
 {
     std::lock_guard lock(mutex_);
     return silent_;
+}
+
+// Called with the lock held.
+void DeviceSink::goSilent(const QString& why)
+{
+    if (!silent_)
+        std::fprintf(stderr, "liravo: %s; speech is not heard\n", qPrintable(why));
+    silent_ = true;
+    pending_.clear();
+    pumpScheduled_ = false;
+    changed_.notify_all();
+}
+
+// The device has not taken the samples in the time they would have sounded: they are
+// dropped, and the stream is reset so that the next utterance finds it ready if it can be.
+void DeviceSink::dropStalled(std::unique_lock<std::mutex>& lock)
+{
+    if (!stallReported_) {
+        const double seconds = std::chrono::duration<double>(unheard()).count();
+        std::fprintf(stderr, "liravo: the sound device stopped taking sound; %.1f s of speech dropped\n", seconds);
+        stallReported_ = true;
+    }
+    pending_.clear();
+    heardBy_ = Clock::now();
+    lock.unlock();
+    QMetaObject::invokeMethod(pump_, &DevicePump::flush, Qt::QueuedConnection);
+}
+
+// Called with the lock held: how long the samples not yet heard would sound.
+DeviceSink::Clock::duration DeviceSink::unheard() const
+{
+    const auto waiting = std::chrono::microseconds(pending_.size() * 500'000 / std::max(sampleRate_, 1));
+    return waiting + std::max(heardBy_ - Clock::now(), Clock::duration::zero());
 }

@@ -2,6 +2,7 @@
 
 #include "platform/TextBox.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextCursor>
@@ -51,8 +52,25 @@ QString MainTextEdit::asParagraphs(const QString& text)
     return out;
 }
 
+bool MainTextEdit::stepFromSelection(QKeyEvent* event)
+{
+    const bool right = event->key() == Qt::Key_Right;
+    if ((!right && event->key() != Qt::Key_Left) || (event->modifiers() & ~Qt::KeypadModifier)
+        || !textCursor().hasSelection())
+        return false;
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(right ? cursor.selectionEnd() : cursor.selectionStart());
+    cursor.movePosition(right ? QTextCursor::NextCharacter : QTextCursor::PreviousCharacter);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+    event->accept();
+    return true;
+}
+
 void MainTextEdit::keyPressEvent(QKeyEvent* event)
 {
+    if (stepFromSelection(event))
+        return;
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & Qt::ShiftModifier)) {
         // Shift+Enter would store a line separator inside the paragraph, which the
@@ -90,7 +108,7 @@ void MainTextEdit::insertFromMimeData(const QMimeData* source)
 
 void MainTextEdit::contextMenuEvent(QContextMenuEvent* event)
 {
-    if (beforeContextMenu_)
+    if (beforeContextMenu_ && event->reason() != QContextMenuEvent::Mouse)
         beforeContextMenu_();
     QPlainTextEdit::contextMenuEvent(event);
 }

@@ -10,6 +10,10 @@
 // paragraph break, which the program counts as CR LF, and a line longer than
 // TextBox::longestLine cut into lines of that length: the editor lays out a line as
 // a whole, and one of millions of characters would take minutes.
+//
+// Right and Left with a selection move as in the classic text box: one step right of
+// the selection's end, one step left of its start. The arrow-key reading leaves a
+// selection behind for exactly that step.
 class MainTextEdit : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -18,9 +22,11 @@ public:
     // Characters held, each line break counted twice.
     int crlfLength() const;
 
-    // Runs just before the context menu opens (right button or the menu key), so
-    // that the menu's Paste takes what the hook left on the clipboard.
-    void setBeforeContextMenu(std::function<void()> hook) { beforeContextMenu_ = std::move(hook); }
+    // Runs just before a context menu opened from the keyboard (the menu key,
+    // Shift+F10), so that the menu's Paste takes what the hook left on the clipboard.
+    // One opened by the right button follows the mouse press, which the text box's
+    // mouse hook has seen already.
+    void setBeforeKeyboardContextMenu(std::function<void()> hook) { beforeContextMenu_ = std::move(hook); }
 
     // The text as the editor stores it: line breaks as single "\n", long lines cut,
     // never inside a surrogate pair.
@@ -33,5 +39,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // Right or Left without modifiers over a selection; false for any other key.
+    bool stepFromSelection(QKeyEvent* event);
+
     std::function<void()> beforeContextMenu_;
 };

@@ -3,6 +3,7 @@
 #include "platform/qt/MainTextEdit.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <algorithm>
@@ -19,6 +20,8 @@ QString withCrLf(QString text)
 QtTextBox::QtTextBox(MainTextEdit* edit) : QObject(edit), edit_(edit)
 {
     edit_->installEventFilter(this);
+    // Mouse presses reach the editor's viewport, not the editor itself.
+    edit_->viewport()->installEventFilter(this);
 }
 
 QTextDocument* QtTextBox::document() const
@@ -39,6 +42,30 @@ void QtTextBox::setText(const QString& text)
 int QtTextBox::length() const
 {
     return edit_->crlfLength();
+}
+
+QString QtTextBox::mid(int start, int length) const
+{
+    const int total = this->length();
+    const int first = std::clamp(start, 0, total);
+    const int last = std::clamp(first + std::max(length, 0), first, total);
+    if (first == last)
+        return {};
+    // An offset on the LF of a line break has no editor position of its own: take the
+    // whole break and drop its CR at the start, or its LF at the end.
+    const int from = toPosition(first);
+    const bool startsOnLf = toOffset(from) != first;
+    const int endPosition = toPosition(last);
+    const bool endsOnLf = toOffset(endPosition) != last;
+    QTextCursor cursor(document());
+    cursor.setPosition(from);
+    cursor.setPosition(endPosition + (endsOnLf ? 1 : 0), QTextCursor::KeepAnchor);
+    QString piece = withCrLf(cursor.selectedText());
+    if (startsOnLf)
+        piece.remove(0, 1);
+    if (endsOnLf)
+        piece.chop(1);
+    return piece;
 }
 
 int QtTextBox::toOffset(int position) const
@@ -109,12 +136,21 @@ void QtTextBox::setKeyDownHook(KeyDownHook hook)
     hook_ = std::move(hook);
 }
 
+void QtTextBox::setMouseDownHook(MouseDownHook hook)
+{
+    mouseHook_ = std::move(hook);
+}
+
 bool QtTextBox::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == edit_ && event->type() == QEvent::KeyPress && hook_) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (hook_(key->key(), int(key->modifiers())))
             return true;
+    }
+    if (watched == edit_->viewport() && event->type() == QEvent::MouseButtonPress && mouseHook_) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        mouseHook_(int(mouse->buttons()), int(mouse->modifiers()));
     }
     return QObject::eventFilter(watched, event);
 }

@@ -20,6 +20,7 @@ public:
     QString text() const override;
     void setText(const QString& text) override;
     int length() const override;
+    QString mid(int start, int length) const override;
 
     int selStart() const override;
     int selLength() const override;
@@ -28,6 +29,7 @@ public:
 
     void setFocus() override;
     void setKeyDownHook(KeyDownHook hook) override;
+    void setMouseDownHook(MouseDownHook hook) override;
 
     // The program's offset (CR LF) of an editor position, and back. An offset
     // between the CR and the LF of a line break falls on the line's end.
@@ -42,4 +44,5 @@ private:
 
     MainTextEdit* edit_;
     KeyDownHook hook_;
+    MouseDownHook mouseHook_;
 };

@@ -95,9 +95,18 @@ TEST_F(WindowFixture, MenusCarryTheirCaptionsAndKeys)
 
 TEST_F(WindowFixture, OnlyImplementedEntriesAreEnabledAndHiddenOnesStayHidden)
 {
-    EXPECT_TRUE(window->action(QStringLiteral("fimigi(0)"))->isEnabled());
-    for (const char* name : {"LINgvo(0)", "ichiMN(0)", "mojiMN(2)", "kensakuM(0)", "menus(8)", "helpsb(0)", "F3"})
+    for (const char* name : {"fimigi(0)", "LINgvo(0)", "LINgvo(10)", "mojiMN(2)", "menuGspdT(8)", "menuGPItT(6)",
+                             "menuJsdt(0)", "menuJpiT(6)", "peedyMN(1)", "kaisiMN(0)", "owariMN(1)", "ESCMN(1)",
+                             "menus(8)", "helpsb(0)", "helpsb(7)", "ichiMN(0)", "ichiMN(6)", "kensakuM(0)",
+                             "kensakuM(1)", "F1", "F2", "F3", "hiraku", "hiraku2", "readN", "FLbango", "kugiri(0)",
+                             "kugiri(1)"})
+        EXPECT_TRUE(window->action(QString::fromLatin1(name))->isEnabled()) << name;
+    // The hidden menu of the file-selection window's announcement mode has its own in that window.
+    for (const char* name : {"mesflgM(1)"})
         EXPECT_FALSE(window->action(QString::fromLatin1(name))->isEnabled()) << name;
+    for (const char* name : {"OptionY(0)", "OptionY(2)", "OPTF1(0)", "OPTF1(1)", "slowly", "dainari", "CommandLEFT",
+                             "CommandRIGHT"})
+        EXPECT_TRUE(window->control(QString::fromLatin1(name))->isEnabled()) << name;
     EXPECT_FALSE(window->action(QStringLiteral("mesflgMB"))->isVisible());
     EXPECT_FALSE(window->action(QStringLiteral("testMB"))->isVisible());
     window->setTestMenuVisible(true);
@@ -166,6 +175,32 @@ TEST_F(WindowFixture, ScreenReadersHearTheCaptions)
         ASSERT_NE(iface, nullptr) << name;
         EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf16(spoken)) << name;
     }
+    window->hide();
+}
+
+// The function-key menu has no caption on screen; a screen reader names it by what it holds.
+TEST_F(WindowFixture, TheFunctionKeyMenuHasAnAccessibleName)
+{
+    window->show();
+    QMenuBar* bar = window->menuBar();
+    QAccessibleInterface* barFace = QAccessible::queryAccessibleInterface(bar);
+    ASSERT_NE(barFace, nullptr);
+    QAction* fk = window->action(QStringLiteral("fkMB"));
+    EXPECT_EQ(fk->text(), QString());
+    const int index = int(bar->actions().indexOf(fk));
+    QAccessibleInterface* item = barFace->child(index);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(QAccessible::Name), QStringLiteral(u"キー操作"));
+    EXPECT_EQ(item->role(), QAccessible::MenuItem);
+    EXPECT_EQ(barFace->indexOfChild(item), index);
+    QAccessibleInterface* popup = item->child(0);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->text(QAccessible::Name), QStringLiteral(u"キー操作"));
+    EXPECT_EQ(popup->parent(), item);
+    EXPECT_EQ(popup->childCount(), 3);
+    // The other entries keep their captions as names.
+    EXPECT_EQ(barFace->child(int(bar->actions().indexOf(window->action(QStringLiteral("ichi")))))->text(QAccessible::Name),
+              QStringLiteral(u"開始位置(I)"));
     window->hide();
 }
 

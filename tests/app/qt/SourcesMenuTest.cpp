@@ -105,6 +105,22 @@ TEST_F(SourcesMenu, TheContextMenuPastesConvertedText)
     EXPECT_EQ(clipboardText(), QStringLiteral("gxis"));
 }
 
+TEST_F(SourcesMenu, CtrlVConvertsAndPastesAtTheTopAndARightClickConverts)
+{
+    box().setText(QStringLiteral("abc"));
+    box().setSelection(3, 0);
+    clipboard.setText(QStringLiteral(u"ĉu "));
+    QTest::keyClick(window->textEdit(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box().text(), QStringLiteral("cxu abc"));
+    EXPECT_EQ(w.ctx.state.askTopAtEnd, 1);
+
+    clipboard.setText(QStringLiteral(u"ŭ"));
+    QTest::mousePress(window->textEdit()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    if (QWidget* menu = QApplication::activePopupWidget())
+        menu->close();
+    EXPECT_EQ(clipboardText(), QStringLiteral("ux"));
+}
+
 TEST_F(SourcesMenu, NoTextOrAHugeClipboardLosesNothing)
 {
     QGuiApplication::clipboard()->setImage(QImage(8, 8, QImage::Format_RGB32));

@@ -167,3 +167,63 @@ TEST(EspeakEngine, PhonemesAreThoseOfTheTextPreparedForTheVoice)
     const QString twoClauses = engine.phonemes(1031, QStringLiteral("Eins, zwei. Drei!"));
     EXPECT_EQ(twoClauses.count(u'ˈ'), 3) << qPrintable(twoClauses);
 }
+
+TEST(EspeakEngine, ASecondEngineInTheProcessFailsAtOnceAndTheFirstSpeaksOn)
+{
+    ASSERT_TRUE(sharedEspeak().errorText().isEmpty());
+    {
+        EspeakEngine second;
+        EXPECT_TRUE(second.errorText().contains(QStringLiteral("once per process"))) << second.errorText().toStdString();
+        EXPECT_FALSE(second.hasLanguage(1040));
+        int calls = 0;
+        EXPECT_FALSE(second.synthesize(1040, QStringLiteral("saluton"), {}, [&](const int16_t*, int) {
+            ++calls;
+            return true;
+        }));
+        EXPECT_EQ(calls, 0);
+        EXPECT_EQ(second.phonemes(1040, QStringLiteral("saluton")), QString());
+    } // its end must not shut down the first one's espeak-ng
+    EXPECT_GT(speak(1040, QStringLiteral("saluton")).seconds(), 0.3);
+}
+
+namespace {
+
+QString withControl(const char16_t* before, char16_t control, const char16_t* after)
+{
+    return QString::fromUtf16(before) + QChar(control) + QString::fromUtf16(after);
+}
+
+} // namespace
+
+// espeak-ng takes a C string: a NUL used to end the utterance there ("salu" and no more).
+TEST(EspeakEngine, AControlCharacterIsAPauseAndBothHalvesAreSpoken)
+{
+    EspeakEngine& engine = sharedEspeak();
+    struct Case {
+        int languageId;
+        const char16_t* before;
+        const char16_t* after;
+    };
+    const Case cases[] = {
+        {1040, u"salu", u"ton amiko"},
+        {1033, u"good", u"morning friend"},
+        {1041, u"こんにちは", u"さようなら"},
+    };
+    for (const Case& c : cases) {
+        const QString paused = QString::fromUtf16(c.before) + QStringLiteral(", ") + QString::fromUtf16(c.after);
+        const QString expected = engine.phonemes(c.languageId, paused);
+        const QString afterOnly = engine.phonemes(c.languageId, QString::fromUtf16(c.after));
+        ASSERT_FALSE(afterOnly.isEmpty());
+        const double pausedSeconds = speak(c.languageId, paused).seconds();
+        for (char16_t control : {u'\0', u'\x1b', u'\x7f', u'\x85', u'\t'}) {
+            SCOPED_TRACE(testing::Message() << c.languageId << " U+" << std::hex << int(control));
+            const QString text = withControl(c.before, control, c.after);
+            const QString phonemes = engine.phonemes(c.languageId, text);
+            EXPECT_EQ(phonemes, expected);
+            EXPECT_TRUE(phonemes.endsWith(afterOnly)) << phonemes.toStdString();
+            EXPECT_NEAR(speak(c.languageId, text).seconds(), pausedSeconds, 0.05);
+        }
+    }
+    // A line break stays what it was: a blank to the voice, no pause.
+    EXPECT_EQ(engine.phonemes(1040, QStringLiteral("salu\r\nton amiko")), engine.phonemes(1040, QStringLiteral("salu ton amiko")));
+}

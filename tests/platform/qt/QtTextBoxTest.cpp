@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QTest>
 #include <QTextBlock>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -167,6 +168,63 @@ TEST_F(TextBoxFixture, KeyHookRunsBeforeTheWidgetAndCanSwallowTheKey)
     // The hook saw the caret before each key moved it.
     EXPECT_EQ(caretsSeen, (QList<int>{1, 2, 2}));
     EXPECT_EQ(box.text(), QStringLiteral("abyc"));
+}
+
+TEST_F(TextBoxOffsets, MidGivesTheSamePiecesAsTheWholeText)
+{
+    box.setText(threeLines);
+    for (int start = -1; start <= 13; ++start)
+        for (int length = -1; length <= 13; ++length)
+            EXPECT_EQ(box.mid(start, length), threeLines.mid(std::clamp(start, 0, 12), std::max(length, 0)))
+                << start << "," << length;
+}
+
+// Right and Left over a selection step from its end or start, as the classic text box
+// does; without a selection, and with Shift, the editor moves as it always does.
+TEST_F(TextBoxOffsets, ArrowsStepFromTheSelectionLikeTheClassicTextBox)
+{
+    struct Step {
+        int start, length;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int caret, selected;
+    };
+    const Step steps[] = {
+        {0, 1, Qt::Key_Right, Qt::NoModifier, 2, 0},
+        {1, 0, Qt::Key_Right, Qt::NoModifier, 2, 0},
+        {0, 2, Qt::Key_Right, Qt::NoModifier, 4, 0},   // past the whole line break
+        {4, 3, Qt::Key_Right, Qt::NoModifier, 9, 0},   // from the end of "cde" over the break
+        {5, 2, Qt::Key_Left, Qt::NoModifier, 4, 0},
+        {4, 2, Qt::Key_Left, Qt::NoModifier, 2, 0},    // back over the line break
+        {0, 2, Qt::Key_Left, Qt::NoModifier, 0, 0},
+        {10, 2, Qt::Key_Right, Qt::NoModifier, 12, 0}, // at the end it stays there
+        {0, 1, Qt::Key_Right, Qt::ShiftModifier, 0, 2},
+    };
+    box.setText(threeLines);
+    for (const Step& st : steps) {
+        box.setSelection(st.start, st.length);
+        QTest::keyClick(&edit, st.key, st.modifiers);
+        EXPECT_EQ(box.selStart(), st.caret) << st.start << "+" << st.length;
+        EXPECT_EQ(box.selLength(), st.selected) << st.start << "+" << st.length;
+    }
+}
+
+TEST_F(TextBoxFixture, MouseHookSeesThePressedButtonsBeforeTheEditor)
+{
+    box.setText(QStringLiteral("abc"));
+    box.setSelection(2, 0);
+    edit.resize(200, 100);
+    QList<int> buttons;
+    QList<int> caretsSeen;
+    box.setMouseDownHook([&](int pressed, int) {
+        buttons << pressed;
+        caretsSeen << box.selStart();
+    });
+    QTest::mouseClick(edit.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(1, 5));
+    QTest::mousePress(edit.viewport(), Qt::RightButton, Qt::NoModifier, QPoint(1, 5));
+    QTest::mouseRelease(edit.viewport(), Qt::RightButton, Qt::NoModifier, QPoint(1, 5));
+    EXPECT_EQ(buttons, (QList<int>{Qt::LeftButton, Qt::RightButton}));
+    EXPECT_EQ(caretsSeen.first(), 2);
 }
 
 } // namespace

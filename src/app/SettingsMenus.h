@@ -1,0 +1,77 @@
+#pragma once
+
+#include "base/AppState.h"
+
+#include <array>
+
+struct Context;
+
+// The commands of the main window that change a setting: the language, characters
+// per read, speed, pitch, parrot, start and end message and Esc menus, the reset, the
+// arrow-key unit and balloon options and the two check boxes. Each menu stores its
+// setting the moment it changes; nothing is saved at the end. The options and check
+// boxes live in memory only and start afresh at every start. Most commands end by
+// giving the text box the focus (text1Focus, with its Esc key press when set).
+
+// What the entries of the characters-per-read menu set. From the third entry on it is
+// not the number in the caption: "1500" sets 2000, "3000 " sets 5000.
+inline constexpr std::array<int, 6> charsPerReadTable = {500, 1000, 2000, 3000, 4000, 5000};
+
+// The language menu: requests the language's voice; stores "言語" only when the
+// language changed, but rebuilds the caption either way.
+void lingvo_Click(Context& ctx, int index);
+// Characters per read: stops the character first, so that no chunk changes its
+// length under a running reading.
+void mojiMN_Click(Context& ctx, int index);
+// Speed and pitch of the foreign and the Japanese voice: the entry is the table index.
+void menuGspdT_Click(Context& ctx, int index);
+void menuGPItT_Click(Context& ctx, int index);
+void menuJsdt_Click(Context& ctx, int index);
+void menuJpiT_Click(Context& ctx, int index);
+// The parrot always shown (0) or only while reading (1); takes effect at the next
+// reading or Stop, not at once.
+void peedyMN_Click(Context& ctx, int index);
+void kaisiMN_Click(Context& ctx, int index);
+void owariMN_Click(Context& ctx, int index);
+void ESCMN_Click(Context& ctx, int index);
+// The settings menu's own entries; 8 is the reset "初期化", which asks first.
+void menuS_Click(Context& ctx, int index);
+// The arrow-key unit: 0 character, 1 word, 2 sentence. Opens a reading and sets the
+// Japanese voice at once, ready for the arrow keys.
+void OptionY_Click(Context& ctx, int index);
+// The balloon shows the source text (0) or the converted text (1).
+void OPTF1_Click(Context& ctx, int index);
+// The check boxes "単語単位(&V)" and ">無視(&Q)": take the box's new state.
+void slowly_Click(Context& ctx);
+void dainari_Click(Context& ctx);
+
+// The settings menu's entry "初期化".
+inline constexpr int resetEntry = 8;
+
+// The arrow-key units of OptionY: character, word, sentence (readUnit 1 to 3).
+inline constexpr int arrowKeyUnitCount = 3;
+// The balloon options of OPTF1: the source text, the converted text.
+inline constexpr int balloonOptionCount = 2;
+
+// The two check boxes: the window's name for each and the setting it sets.
+struct CheckBoxControl {
+    const char* name;
+    int AppState::*setting;
+};
+inline constexpr CheckBoxControl slowlyBox{"slowly", &AppState::wordByWord};
+inline constexpr CheckBoxControl dainariBox{"dainari", &AppState::ignoreQuoteMark};
+
+// A check box's state as the window shows it (0 unticked, 1 ticked); without a
+// window, the setting it sets stands in.
+int checkBoxValue(const Context& ctx, const CheckBoxControl& box);
+
+// A menu whose entries name the values of one setting, for the window: the entries are
+// named entry + "(0)", entry + "(1)"..., `click` is their command and `current` the
+// entry that shows the value in force (-1 when no entry does).
+struct SettingsMenu {
+    const char* entry;
+    int entryCount;
+    void (*click)(Context&, int index);
+    int (*current)(const AppState&);
+};
+extern const std::array<SettingsMenu, 10> settingsMenus;

@@ -1,0 +1,204 @@
+#pragma once
+
+// The real liravo program on a virtual X display (Xvfb), driven by key presses only
+// (xdotool), read back from its window title, through the clipboard (xclip) and from
+// the files it writes. Each test has its own display, settings folder and runtime
+// folder; speech goes nowhere (the setting "audio=none").
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace endToEnd {
+
+inline constexpr int stepMs = 250; // lets a menu or dialog open before the next key
+
+inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 15000)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+// An X server of our own for the test's lifetime; it picks a free display number and
+// tells it once it accepts connections.
+class VirtualDisplay {
+public:
+    VirtualDisplay()
+    {
+        server_.setProgram(QStringLiteral("Xvfb"));
+        server_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                              QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
+                              QStringLiteral("tcp")});
+        server_.start();
+        if (!server_.waitForStarted(10000))
+            return;
+        waitUntil([this] {
+            server_.waitForReadyRead(100);
+            output_ += server_.readAllStandardOutput();
+            return output_.contains('\n') || server_.state() != QProcess::Running;
+        });
+        if (output_.contains('\n'))
+            name_ = QStringLiteral(":") + QString::fromLatin1(output_.trimmed());
+    }
+    ~VirtualDisplay()
+    {
+        server_.terminate();
+        if (!server_.waitForFinished(5000))
+            server_.kill();
+    }
+    QString name() const { return name_; }
+
+private:
+    QProcess server_;
+    QByteArray output_;
+    QString name_;
+};
+
+struct ToolResult {
+    int exitCode = -1;
+    QString out;
+};
+
+} // namespace endToEnd
+
+struct EndToEndProgram : ::testing::Test {
+    using ToolResult = endToEnd::ToolResult;
+
+    endToEnd::VirtualDisplay display;
+    QTemporaryDir runtime;
+    QTemporaryDir config;
+    QProcess liravo;
+    QString window;
+
+    QString settingsPath() const { return config.filePath(QStringLiteral("liravo/liravo.ini")); }
+
+    void SetUp() override
+    {
+        for (const char* tool : {"Xvfb", "xdotool", "xclip"})
+            ASSERT_FALSE(QStandardPaths::findExecutable(QLatin1StringView(tool)).isEmpty())
+                << tool << " is missing: scripts/setup installs it";
+        ASSERT_FALSE(display.name().isEmpty()) << "Xvfb did not start";
+        ASSERT_TRUE(QDir(config.path()).mkpath(QStringLiteral("liravo")));
+        QFile ini(settingsPath());
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[LIRAVO]\naudio=none\n");
+    }
+
+    void TearDown() override
+    {
+        if (liravo.state() != QProcess::NotRunning) {
+            liravo.kill();
+            liravo.waitForFinished(5000);
+        }
+    }
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "LIRAVO_STARTUP_BENCH"})
+            env.remove(QLatin1StringView(name));
+        env.insert(QStringLiteral("DISPLAY"), display.name());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        return env;
+    }
+
+    // Runs a tool to its end, the input on its standard input.
+    ToolResult tool(const QString& program, const QStringList& arguments, const QByteArray& input = {})
+    {
+        QProcess p;
+        p.setProcessEnvironment(environment());
+        p.start(program, arguments);
+        if (!input.isEmpty())
+            p.write(input);
+        p.closeWriteChannel();
+        ToolResult result;
+        if (!p.waitForFinished(10000)) {
+            p.kill();
+            p.waitForFinished(2000);
+            return result;
+        }
+        result.exitCode = p.exitCode();
+        result.out = QString::fromUtf8(p.readAllStandardOutput());
+        return result;
+    }
+
+    void focusWindow() { tool(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}); }
+
+    void keys(const QStringList& presses)
+    {
+        for (const QString& k : presses) {
+            tool(QStringLiteral("xdotool"), {QStringLiteral("key"), k});
+            QThread::msleep(endToEnd::stepMs);
+        }
+    }
+
+    QString title()
+    {
+        QString name = tool(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), window}).out;
+        if (name.endsWith(QLatin1Char('\n')))
+            name.chop(1);
+        return name;
+    }
+
+    // What the focused box holds, through the clipboard.
+    QString copyFocusedText()
+    {
+        keys({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
+        const ToolResult clip = tool(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                                               QStringLiteral("-o"), QStringLiteral("-t"),
+                                                               QStringLiteral("UTF8_STRING")});
+        return clip.exitCode == 0 ? clip.out : QString();
+    }
+
+    // A loaded machine may take long for the first start of a program copied afresh.
+    static constexpr int startTimeoutMs = 40000;
+
+    // The program, from the build folder unless another copy is named, with its arguments.
+    void start(const QString& program = QStringLiteral(LIRAVO_PROGRAM), const QStringList& arguments = {})
+    {
+        liravo.setProcessEnvironment(environment());
+        liravo.setProgram(program);
+        liravo.setArguments(arguments);
+        liravo.start();
+        ASSERT_TRUE(liravo.waitForStarted(10000));
+        ASSERT_TRUE(endToEnd::waitUntil([this] {
+            const QStringList found = tool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"),
+                                                                       QStringLiteral("^LIRAVO ver")})
+                                          .out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            window = found.value(0);
+            return !window.isEmpty();
+        }, startTimeoutMs)) << "no main window: " << liravo.readAllStandardError().toStdString();
+        focusWindow();
+    }
+
+    // "終了(&X)" in the file menu.
+    void end()
+    {
+        keys({QStringLiteral("alt+f"), QStringLiteral("x")});
+        ASSERT_TRUE(liravo.waitForFinished(15000));
+        EXPECT_EQ(liravo.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(liravo.exitCode(), 0);
+    }
+
+    // Alt+Q twice ticks and unticks ">無視(&Q)", whose command gives the text box the focus.
+    void focusTextBox() { keys({QStringLiteral("alt+q"), QStringLiteral("alt+q")}); }
+
+    QByteArray settingsFile() const
+    {
+        QFile f(settingsPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+    }
+};
