@@ -136,6 +136,12 @@ int driveOf(const QList<Drive>& list, const QString& path)
 LastFile splitLastFolder(const QString& lastFolder)
 {
     LastFile last;
+    if (!lastFolder.endsWith(slash) && QFileInfo(lastFolder).isDir()) {
+        // A folder, as the first start stores the program's: it opens as itself.
+        last.folder = addBackslash(lastFolder);
+        last.found = true;
+        return last;
+    }
     if (lastFolder.endsWith(slash))
         return last;
     const qsizetype cut = lastFolder.lastIndexOf(slash);

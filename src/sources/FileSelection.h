@@ -48,7 +48,8 @@ QList<Drive> drives();
 int driveOf(const QList<Drive>& list, const QString& path);
 
 // The last file opened ("zenkai") as the folder the window opens in and the file it
-// selects. A path that ends with "/" or holds none names no file: found is false.
+// selects. A path that ends with "/" or holds none names no file: found is false. A
+// folder that is there opens as itself, with no file chosen.
 struct LastFile {
     QString folder;
     QString file;

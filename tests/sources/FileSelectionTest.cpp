@@ -95,6 +95,10 @@ TEST_F(FileSelection, PathsAndTheLastFile)
     EXPECT_EQ(last.file, QStringLiteral("a.txt"));
     EXPECT_FALSE(splitLastFolder(QStringLiteral("/home/u/")).found);
     EXPECT_FALSE(splitLastFolder(QStringLiteral("a.txt")).found);
+    const LastFile folder = splitLastFolder(dir.path());
+    EXPECT_TRUE(folder.found);
+    EXPECT_EQ(folder.folder, dir.path() + QStringLiteral("/"));
+    EXPECT_EQ(folder.file, QString());
 
     // A folder that has gone: the nearest one above it that is still there.
     EXPECT_EQ(existingFolder(dir.filePath(QStringLiteral("gone/deeper"))), dir.path());
