@@ -206,20 +206,21 @@ void watchTextBox(Context& ctx)
 {
     if (!ctx.textBox)
         return;
-    ctx.textBox->setKeyDownHook([&ctx](int key, int) {
-        Text1_KeyDown(ctx, keyCodeOf(key));
+    ctx.textBox->setKeyDownHook([&ctx](int key, int modifiers) {
+        Text1_KeyDown(ctx, keyCodeOf(key), modifiers);
         return false;
     });
     ctx.textBox->setMouseDownHook([&ctx](int buttons, int) { Text1_MouseDown(ctx, buttons); });
 }
 
-void Text1_KeyDown(Context& ctx, int keyCode)
+void Text1_KeyDown(Context& ctx, int keyCode, int modifiers)
 {
-    // V, with or without Ctrl or Alt: the clipboard's letters are converted and the
-    // caret goes to the top, before the box pastes there.
+    // V, with or without Ctrl or Alt: the clipboard's letters are converted first. Only
+    // a paste (Ctrl+V) sends the caret to the top, where the box then pastes: a plain
+    // v typed in the middle of a word must land there, not at the top of the text.
     if (keyCode == keyCode::v) {
         convClip(ctx);
-        if (ctx.textBox)
+        if (ctx.textBox && (modifiers & Qt::ControlModifier) != 0)
             ctx.textBox->setSelection(0, 0);
     }
     LRsub(ctx, keyCode);

@@ -19,9 +19,10 @@ inline constexpr int sentence = 3;
 // below, before the box applies them.
 void watchTextBox(Context& ctx);
 
-// A key pressed in the text box (keyCode: the virtual-key number, see KeyCodes.h),
-// before the box applies it; the key is never swallowed.
-void Text1_KeyDown(Context& ctx, int keyCode);
+// A key pressed in the text box (keyCode: the virtual-key number, see KeyCodes.h;
+// modifiers: Qt::KeyboardModifiers), before the box applies it; the key is never
+// swallowed.
+void Text1_KeyDown(Context& ctx, int keyCode, int modifiers);
 
 // A mouse button pressed in the text box (Qt::MouseButtons).
 void Text1_MouseDown(Context& ctx, int buttons);

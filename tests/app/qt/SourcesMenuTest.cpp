@@ -121,6 +121,16 @@ TEST_F(SourcesMenu, CtrlVConvertsAndPastesAtTheTopAndARightClickConverts)
     EXPECT_EQ(clipboardText(), QStringLiteral("ux"));
 }
 
+TEST_F(SourcesMenu, APlainVIsTypedWhereTheCaretIsAndStillConvertsTheClipboard)
+{
+    box().setText(QStringLiteral("salu ton"));
+    box().setSelection(4, 0);
+    clipboard.setText(QStringLiteral(u"ĵaŭdo"));
+    QTest::keyClick(window->textEdit(), Qt::Key_V);
+    EXPECT_EQ(box().text(), QStringLiteral("saluv ton"));
+    EXPECT_EQ(clipboardText(), QStringLiteral("jxauxdo"));
+}
+
 TEST_F(SourcesMenu, NoTextOrAHugeClipboardLosesNothing)
 {
     QGuiApplication::clipboard()->setImage(QImage(8, 8, QImage::Format_RGB32));
