@@ -89,12 +89,18 @@ CharacterResult SpeechCharacter::play(const QString& animation)
 
 CharacterResult SpeechCharacter::show()
 {
-    return enqueue(CharacterRequest::Kind::Show, QString());
+    const CharacterResult result = enqueue(CharacterRequest::Kind::Show, QString());
+    if (result.ok())
+        visibility_ = CharacterRequest::Kind::Show;
+    return result;
 }
 
 CharacterResult SpeechCharacter::hide()
 {
-    return enqueue(CharacterRequest::Kind::Hide, QString());
+    const CharacterResult result = enqueue(CharacterRequest::Kind::Hide, QString());
+    if (result.ok())
+        visibility_ = CharacterRequest::Kind::Hide;
+    return result;
 }
 
 CharacterResult SpeechCharacter::stop()
@@ -105,6 +111,13 @@ CharacterResult SpeechCharacter::stop()
     if (view_) {
         view_->setBalloon(QString());
         view_->gesture(QStringLiteral("restpose"));
+        // Appearing and disappearing are where the character stands, not speech: a stop
+        // right after a show (a file opened at start, a Stop pressed as a reading opens)
+        // must not leave it hidden while the program takes it for shown.
+        if (visibility_ == CharacterRequest::Kind::Show)
+            view_->show();
+        else if (visibility_ == CharacterRequest::Kind::Hide)
+            view_->hide();
     }
     return CharacterResult::success();
 }

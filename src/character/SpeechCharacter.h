@@ -74,6 +74,9 @@ private:
     CharacterProfile profile_;
     bool loaded_ = false;
     int languageId_ = 0; // user-interface thread only
+    // The last show or hide asked for (user-interface thread only): a stop cancels the
+    // queued requests, but where the character stands on screen is kept.
+    CharacterRequest::Kind visibility_ = CharacterRequest::Kind::Speak;
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;

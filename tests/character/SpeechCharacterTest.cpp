@@ -407,7 +407,10 @@ TEST(SpeechCharacter, StopEmptiesTheQueueSilencesAndLaterRequestsPlay)
     EXPECT_TRUE(calls[0].aborted || writtenAtStop == 50 * word);
 
     rig.finish();
-    EXPECT_TRUE(rig.view.log.filter(QStringLiteral("hide")).isEmpty()); // the queued hide was dropped
+    // The queued hide is not dropped with the speech: it takes effect at the stop.
+    const QStringList hides = rig.view.log.filter(QStringLiteral("hide"));
+    ASSERT_EQ(hides.size(), 1);
+    EXPECT_LT(hides.front().section(u'@', 1).toLongLong(), 4 * 50 * word);
     EXPECT_TRUE(rig.view.balloon.isEmpty());
 
     c.speak(QStringLiteral("again"));
@@ -425,9 +428,32 @@ TEST(SpeechCharacter, ViewCallsOfStoppedRequestsAreIgnored)
     ASSERT_TRUE(c.waitUntilIdle(5000)); // served, but its view calls not yet delivered
     c.stop();
     rig.finish();
-    ASSERT_EQ(rig.view.log.size(), 1);
+    // The stop's own rest pose and the show it keeps; nothing of the cancelled balloon.
+    ASSERT_EQ(rig.view.log.size(), 2);
     EXPECT_TRUE(rig.view.log.at(0).startsWith(QStringLiteral("gesture:restpose@")));
+    EXPECT_TRUE(rig.view.log.at(1).startsWith(QStringLiteral("show@")));
     EXPECT_TRUE(rig.view.balloon.isEmpty());
+}
+
+TEST(SpeechCharacter, AStopKeepsTheLastShowOrHideAskedFor)
+{
+    CharacterRig rig(/*realTime=*/true);
+    auto& c = rig.character;
+    c.show();
+    c.speak(QStringLiteral("greeting words"));
+    c.stop(); // as when a file is opened right at the start
+    rig.finish();
+    EXPECT_TRUE(rig.view.log.contains(QStringLiteral("show@0")));
+    EXPECT_FALSE(rig.view.log.join(u' ').contains(QStringLiteral("hide")));
+
+    CharacterRig hidden(/*realTime=*/true);
+    hidden.character.show();
+    hidden.character.speak(QStringLiteral("last words"));
+    hidden.character.hide(); // the end of a reading shown only while reading
+    hidden.character.stop();
+    hidden.finish();
+    ASSERT_FALSE(hidden.view.log.isEmpty());
+    EXPECT_TRUE(hidden.view.log.back().startsWith(QStringLiteral("hide@")));
 }
 
 TEST(SpeechCharacter, StopEndsAGestureAtOnce)
