@@ -9,6 +9,7 @@
 // `espeak-ng -v eo -q -x` reading all the words from one pipe (its CPU time).
 
 #include "../tools/liravo-convert/SilentCharacter.h"
+#include "FigureReporter.h"
 
 #include "base/Context.h"
 #include "esperanto/ItalianRespelling.h"
@@ -209,31 +210,7 @@ void convertLong(benchmark::State& state, const Convert& convert, const QString&
     state.counters["chars"] = static_cast<double>(text.size());
 }
 
-// Keeps the figures of the run so that the ratios can be printed at the end. Both
-// figures use CPU time, as items_per_second does, since the machine may be shared.
-class RecordingReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> itemsPerSecond;
-    std::map<std::string, double> nsPerChar;
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.error_occurred || run.iterations == 0)
-                continue;
-            const std::string name = run.run_name.function_name;
-            if (const auto it = run.counters.find("items_per_second"); it != run.counters.end())
-                itemsPerSecond[name] = it->second.value;
-            if (const auto it = run.counters.find("chars"); it != run.counters.end()) {
-                const double nsPerIteration = run.cpu_accumulated_time * 1e9 / double(run.iterations);
-                nsPerChar[name] = nsPerIteration / it->second.value;
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
-void printSummary(const RecordingReporter& reporter, const std::vector<std::string>& linearPairs)
+void printSummary(const FigureReporter& reporter, const std::vector<std::string>& linearPairs)
 {
     std::printf("\nWords per second over %lld dictionary words, and speed relative to espeak-ng:\n",
                 static_cast<long long>(dictionaryWords().size()));
@@ -292,7 +269,7 @@ int main(int argc, char** argv)
         }
     }
 
-    RecordingReporter reporter;
+    FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     printSummary(reporter, linearPairs);
     benchmark::Shutdown();

@@ -8,6 +8,7 @@
 // "x", of kanji, of blanks) at two sizes: the cost per character should not grow with
 // the size, and should stay within twice that of ordinary text.
 
+#include "FigureReporter.h"
 #include "ReaderSamples.h"
 
 #include "reading/Dispatch.h"
@@ -113,38 +114,12 @@ void readChunk(benchmark::State& state, const QString& text)
     state.counters["chars"] = double(text.size());
 }
 
-class Reporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> bytesPerSecond;
-    std::map<std::string, double> nsPerChar;
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.error_occurred || run.iterations == 0)
-                continue;
-            const std::string name = run.run_name.function_name;
-            if (const auto it = run.counters.find("bytes_per_second"); it != run.counters.end())
-                bytesPerSecond[name] = it->second.value;
-            if (const auto it = run.counters.find("chars"); it != run.counters.end())
-                nsPerChar[name] = run.cpu_accumulated_time * 1e9 / double(run.iterations) / it->second.value;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
-double valueOf(const std::map<std::string, double>& map, const std::string& key)
+void printSummary(const FigureReporter& r)
 {
-    const auto it = map.find(key);
-    return it == map.end() ? 0.0 : it->second;
-}
-
-void printSummary(const Reporter& r)
-{
-    const double peer = valueOf(r.bytesPerSecond, "throughput/espeak-ng-phonemizer");
+    const double peer = FigureReporter::figure(r.bytesPerSecond, "throughput/espeak-ng-phonemizer");
     std::printf("\nWhole-pipeline throughput (2 MB of text, Read and Continue to the end):\n");
     for (const Sample& sample : samples) {
-        const double rate = valueOf(r.bytesPerSecond, "throughput/" + sample.name);
+        const double rate = FigureReporter::figure(r.bytesPerSecond, "throughput/" + sample.name);
         std::printf("  %-10s %8.2f MB/s", sample.name.c_str(), rate / 1e6);
         if (sample.language == lang::esperanto && peer > 0)
             std::printf("   %.1fx espeak-ng's phonemizer (%.2f MB/s; goal >= 5 MB/s and >= 2x)", rate / peer, peer / 1e6);
@@ -153,10 +128,10 @@ void printSummary(const Reporter& r)
     std::printf("\nCost per character of one chunk without a line break (mixed setting):\n");
     std::printf("  %-16s %12s %12s %14s %16s\n", "", "64 KB", "1 MB", "1 MB / 64 KB", "vs ordinary text");
     for (const LongChunk& chunk : longChunks) {
-        const double small = valueOf(r.nsPerChar, "linear/" + chunk.name + "/small");
-        const double large = valueOf(r.nsPerChar, "linear/" + chunk.name + "/large");
+        const double small = FigureReporter::figure(r.nsPerChar, "linear/" + chunk.name + "/small");
+        const double large = FigureReporter::figure(r.nsPerChar, "linear/" + chunk.name + "/large");
         const std::string yardstick = chunk.name == "kanji" ? "japanese-text" : "esperanto-text";
-        const double ordinary = valueOf(r.nsPerChar, "linear/" + yardstick + "/large");
+        const double ordinary = FigureReporter::figure(r.nsPerChar, "linear/" + yardstick + "/large");
         std::printf("  %-16s %9.1f ns %9.1f ns %14.2f %10.2f (%s)\n", chunk.name.c_str(), small, large,
                     small > 0 ? large / small : 0.0, ordinary > 0 ? large / ordinary : 0.0, yardstick.c_str());
     }
@@ -182,7 +157,7 @@ int main(int argc, char** argv)
                 ->Unit(benchmark::kMillisecond);
         }
     }
-    Reporter reporter;
+    FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     printSummary(reporter);
     benchmark::Shutdown();

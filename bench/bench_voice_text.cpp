@@ -4,6 +4,8 @@
 // small to the large input is linear; the summary prints the ratio (goal: at most 2).
 // A line of one symbol is the case that once made MeCab quadratic.
 
+#include "FigureReporter.h"
+
 #include "character/espeak/ItalianVoiceText.h"
 #include "character/espeak/JapaneseVoiceText.h"
 
@@ -81,23 +83,6 @@ void prepareLong(benchmark::State& state, const Prepare& prepare, const QString&
     state.counters["chars"] = static_cast<double>(text.size());
 }
 
-class RecordingReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> nsPerChar;
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            const auto chars = run.counters.find("chars");
-            if (run.error_occurred || run.iterations == 0 || chars == run.counters.end())
-                continue;
-            nsPerChar[run.run_name.function_name] =
-                run.cpu_accumulated_time * 1e9 / double(run.iterations) / chars->second.value;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -116,7 +101,7 @@ int main(int argc, char** argv)
                 ->Unit(benchmark::kMicrosecond);
         }
     }
-    RecordingReporter reporter;
+    FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nPer-character cost, %lld vs %lld characters (a ratio near 1 is linear; goal <= 2):\n",
                 static_cast<long long>(small), static_cast<long long>(large));

@@ -3,6 +3,8 @@
 
 #include "base/Languages.h"
 
+#include "support/LiravoReadRun.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -10,28 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct ReadRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-    QByteArray outBytes;
-};
-
-ReadRun liravoRead(const QStringList& arguments, const QByteArray& input = {})
-{
-    QProcess p;
-    p.setProgram(QStringLiteral(LIRAVO_BINARY_DIR "/tools/liravo-read/liravo-read"));
-    p.setArguments(arguments);
-    p.start();
-    p.write(input);
-    p.closeWriteChannel();
-    if (!p.waitForFinished(60000))
-        p.kill();
-    const QByteArray out = p.readAllStandardOutput();
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(out),
-            QString::fromUtf8(p.readAllStandardError()), out};
-}
 
 quint32 le32(const QByteArray& bytes, int at)
 {

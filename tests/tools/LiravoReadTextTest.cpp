@@ -1,6 +1,8 @@
 // liravo-read reading whole texts through the readers: the command stream it prints,
 // the speech it writes, and its answers to bad files and options.
 
+#include "support/LiravoReadRun.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -10,26 +12,6 @@
 #include <cstdlib>
 
 namespace {
-
-struct TextRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-TextRun liravoRead(const QStringList& arguments, const QByteArray& input = {})
-{
-    QProcess p;
-    p.setProgram(QStringLiteral(LIRAVO_BINARY_DIR "/tools/liravo-read/liravo-read"));
-    p.setArguments(arguments);
-    p.start();
-    p.write(input);
-    p.closeWriteChannel();
-    if (!p.waitForFinished(120000))
-        p.kill();
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
 
 std::vector<std::string> lines(const QString& out)
 {
@@ -103,7 +85,7 @@ TEST(LiravoReadText, PrintsWhatReachesTheCharacterInEveryLanguage)
           R"({"tag": "*Speak ", "text": "Hoe gaat het?"})", greet, rest}},
     };
     for (const Printed& c : cases) {
-        const TextRun r = liravoRead({"--print", "--lang", c.lang}, c.text);
+        const ReadRun r = liravoRead({"--print", "--lang", c.lang}, c.text);
         EXPECT_EQ(r.exitCode, 0) << c.lang << r.err.toStdString();
         EXPECT_EQ(lines(r.out), c.stream) << c.lang;
     }
@@ -118,7 +100,7 @@ TEST(LiravoReadText, ReadsChunkByChunkWithTheOptionsApplied)
     // A byte-order mark, LF line ends; two chunks of at least 500 characters.
     f.write("\xEF\xBB\xBF" + QByteArray("Mi.\n").repeated(130) + QByteArray("Vi.\n").repeated(10));
     f.close();
-    const TextRun r = liravoRead({"--print", "--lang", "eo", "--no-end-message", "--start-message", "--speed", "2",
+    const ReadRun r = liravoRead({"--print", "--lang", "eo", "--no-end-message", "--start-message", "--speed", "2",
                               "--chars-per-read", "500", file});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QStringList out = r.out.split(u'\n', Qt::SkipEmptyParts);
@@ -135,7 +117,7 @@ TEST(LiravoReadText, ReadsChunkByChunkWithTheOptionsApplied)
 
 TEST(LiravoReadText, AnEmptyTextSaysItIsTheEnd)
 {
-    const TextRun r = liravoRead({"--print"});
+    const ReadRun r = liravoRead({"--print"});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(lines(r.out), std::vector<std::string>{R"({"tag": "msgbox", "text": "終わりです"})"});
 }
@@ -154,7 +136,7 @@ TEST(LiravoReadText, WritesSpeechForEveryLanguage)
     };
     for (const auto& c : cases) {
         const QString wav = dir.filePath(QStringLiteral("%1.wav").arg(QLatin1StringView(c.lang)));
-        const TextRun r = liravoRead({"--lang", c.lang, "--no-end-message", "--wav", wav}, c.text);
+        const ReadRun r = liravoRead({"--lang", c.lang, "--no-end-message", "--wav", wav}, c.text);
         ASSERT_EQ(r.exitCode, 0) << c.lang << r.err.toStdString();
         QFile f(wav);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.lang;
@@ -188,7 +170,7 @@ TEST(LiravoReadText, BadFilesAndOptionsEndWithAMessageAndExitCodeTwo)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        const TextRun r = liravoRead(c.arguments);
+        const ReadRun r = liravoRead(c.arguments);
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_TRUE(r.err.contains(QLatin1StringView(c.message))) << r.err.toStdString();
         EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
@@ -197,7 +179,7 @@ TEST(LiravoReadText, BadFilesAndOptionsEndWithAMessageAndExitCodeTwo)
 
 TEST(LiravoReadText, HelpDescribesTheWholeTextMode)
 {
-    const TextRun r = liravoRead({"--help"});
+    const ReadRun r = liravoRead({"--help"});
     EXPECT_EQ(r.exitCode, 0);
     for (const char* option : {"--lang", "--word-by-word", "--balloon-converted", "--ignore-quote", "--chars-per-read",
                                "--speed", "--pitch", "--speedj", "--pitchj", "--start-message", "--no-end-message",
