@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/AppState.h"
+#include "base/Settings.h"
 
 #include <array>
 
@@ -53,25 +53,35 @@ inline constexpr int arrowKeyUnitCount = 3;
 // The balloon options of OPTF1: the source text, the converted text.
 inline constexpr int balloonOptionCount = 2;
 
-// The two check boxes: the window's name for each and the setting it sets.
-struct CheckBoxControl {
-    const char* name;
-    int AppState::*setting;
-};
-inline constexpr CheckBoxControl slowlyBox{"slowly", &AppState::wordByWord};
-inline constexpr CheckBoxControl dainariBox{"dainari", &AppState::ignoreQuoteMark};
+// The two check boxes, rows of the settings table named by the window's name for each.
+inline constexpr const Setting& slowlyBox = settingSetBy("slowly");
+inline constexpr const Setting& dainariBox = settingSetBy("dainari");
 
 // A check box's state as the window shows it (0 unticked, 1 ticked); without a
 // window, the setting it sets stands in.
-int checkBoxValue(const Context& ctx, const CheckBoxControl& box);
+int checkBoxValue(const Context& ctx, const Setting& box);
+
+// What an entry of a settings menu does: a menu whose entry index is the value chooses
+// it; the language and characters-per-read menus run their own commands.
+struct MenuChoice {
+    const Setting* setting;
+    void operator()(Context& ctx, int index) const;
+};
+
+// The entry that shows the value in force, -1 when no entry does.
+struct MenuValue {
+    const Setting* setting;
+    int operator()(const AppState& s) const;
+};
 
 // A menu whose entries name the values of one setting, for the window: the entries are
 // named entry + "(0)", entry + "(1)"..., `click` is their command and `current` the
-// entry that shows the value in force (-1 when no entry does).
+// entry that shows the value in force. One for each setting of the table with a menu,
+// in the table's order.
 struct SettingsMenu {
     const char* entry;
     int entryCount;
-    void (*click)(Context&, int index);
-    int (*current)(const AppState&);
+    MenuChoice click;
+    MenuValue current;
 };
 extern const std::array<SettingsMenu, 10> settingsMenus;
