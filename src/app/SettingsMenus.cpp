@@ -20,18 +20,6 @@ namespace {
 constexpr const Setting& languageRow = settingSetBy("LINgvo");
 constexpr const Setting& charsPerReadRow = settingSetBy("mojiMN");
 
-// Sets a setting whose menu entry is its value, stores it at once and gives the text
-// box the focus back (with the Esc key press when that is set, the new value already
-// counting). An index that no entry of the menu has changes nothing.
-void choose(Context& ctx, const Setting& setting, int index)
-{
-    if (index < setting.low || index > setting.high)
-        return;
-    ctx.state.*setting.field = index;
-    writeIniNum(ctx, setting.keyText(), index);
-    text1Focus(ctx);
-}
-
 void focusTextBox(Context& ctx)
 {
     if (ctx.textBox)
@@ -114,6 +102,15 @@ constexpr std::array<SettingsMenu, menuCount()> menusOfTheTable()
 
 } // namespace
 
+void chooseSetting(Context& ctx, const Setting& setting, int index)
+{
+    if (index < setting.low || index > setting.high)
+        return;
+    ctx.state.*setting.field = index;
+    writeIniNum(ctx, setting.keyText(), index);
+    text1Focus(ctx);
+}
+
 int checkBoxValue(const Context& ctx, const Setting& box)
 {
     return ctx.view ? ctx.view->checkBoxValue(QString::fromLatin1(box.control)) : ctx.state.*box.field;
@@ -126,7 +123,7 @@ void MenuChoice::operator()(Context& ctx, int index) const
     else if (setting == &charsPerReadRow)
         mojiMN_Click(ctx, index);
     else
-        choose(ctx, *setting, index);
+        chooseSetting(ctx, *setting, index);
 }
 
 int MenuValue::operator()(const AppState& s) const
@@ -155,46 +152,6 @@ void mojiMN_Click(Context& ctx, int index)
     ctx.state.charsPerRead = charsPerReadTable[std::size_t(index)];
     showStatus(ctx);
     writeIniNum(ctx, charsPerReadRow.keyText(), ctx.state.charsPerRead);
-}
-
-void menuGspdT_Click(Context& ctx, int index)
-{
-    choose(ctx, settingSetBy("menuGspdT"), index);
-}
-
-void menuGPItT_Click(Context& ctx, int index)
-{
-    choose(ctx, settingSetBy("menuGPItT"), index);
-}
-
-void menuJsdt_Click(Context& ctx, int index)
-{
-    choose(ctx, settingSetBy("menuJsdt"), index);
-}
-
-void menuJpiT_Click(Context& ctx, int index)
-{
-    choose(ctx, settingSetBy("menuJpiT"), index);
-}
-
-void peedyMN_Click(Context& ctx, int index)
-{
-    choose(ctx, settingSetBy("peedyMN"), index);
-}
-
-void kaisiMN_Click(Context& ctx, int index)
-{
-    choose(ctx, settingSetBy("kaisiMN"), index);
-}
-
-void owariMN_Click(Context& ctx, int index)
-{
-    choose(ctx, settingSetBy("owariMN"), index);
-}
-
-void ESCMN_Click(Context& ctx, int index)
-{
-    choose(ctx, settingSetBy("ESCMN"), index);
 }
 
 void menuS_Click(Context& ctx, int index)

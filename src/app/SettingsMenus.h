@@ -23,17 +23,23 @@ void lingvo_Click(Context& ctx, int index);
 // Characters per read: stops the character first, so that no chunk changes its
 // length under a running reading.
 void mojiMN_Click(Context& ctx, int index);
+// A menu whose entry is the setting's value: sets it, stores it at once and gives the
+// text box the focus back (with the Esc key press when that is set, the new value
+// already counting). An index that no entry of the menu has changes nothing.
+void chooseSetting(Context& ctx, const Setting& setting, int index);
+
 // Speed and pitch of the foreign and the Japanese voice: the entry is the table index.
-void menuGspdT_Click(Context& ctx, int index);
-void menuGPItT_Click(Context& ctx, int index);
-void menuJsdt_Click(Context& ctx, int index);
-void menuJpiT_Click(Context& ctx, int index);
+inline void menuGspdT_Click(Context& ctx, int index) { chooseSetting(ctx, settingSetBy("menuGspdT"), index); }
+inline void menuGPItT_Click(Context& ctx, int index) { chooseSetting(ctx, settingSetBy("menuGPItT"), index); }
+inline void menuJsdt_Click(Context& ctx, int index) { chooseSetting(ctx, settingSetBy("menuJsdt"), index); }
+inline void menuJpiT_Click(Context& ctx, int index) { chooseSetting(ctx, settingSetBy("menuJpiT"), index); }
 // The parrot always shown (0) or only while reading (1); takes effect at the next
 // reading or Stop, not at once.
-void peedyMN_Click(Context& ctx, int index);
-void kaisiMN_Click(Context& ctx, int index);
-void owariMN_Click(Context& ctx, int index);
-void ESCMN_Click(Context& ctx, int index);
+inline void peedyMN_Click(Context& ctx, int index) { chooseSetting(ctx, settingSetBy("peedyMN"), index); }
+// The start and end messages, and the Esc key press when a reading opens.
+inline void kaisiMN_Click(Context& ctx, int index) { chooseSetting(ctx, settingSetBy("kaisiMN"), index); }
+inline void owariMN_Click(Context& ctx, int index) { chooseSetting(ctx, settingSetBy("owariMN"), index); }
+inline void ESCMN_Click(Context& ctx, int index) { chooseSetting(ctx, settingSetBy("ESCMN"), index); }
 // The settings menu's own entries; 8 is the reset "初期化", which asks first.
 void menuS_Click(Context& ctx, int index);
 // The arrow-key unit: 0 character, 1 word, 2 sentence. Opens a reading and sets the
