@@ -1,6 +1,6 @@
 #include "CommandLines.h"
 
-#include "../liravo-convert/JsonString.h"
+#include "JsonString.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

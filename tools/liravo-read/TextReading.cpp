@@ -10,7 +10,7 @@
 #include "SpeechOutput.h"
 #include "SpeechWait.h"
 #include "WatchedEngine.h"
-#include "../liravo-convert/SilentCharacter.h"
+#include "SilentCharacter.h"
 
 #include "base/Context.h"
 #include "character/SpeechCharacter.h"
