@@ -5,7 +5,7 @@
 #include <QString>
 #include <memory>
 
-class DeviceSink;
+class SoundDeviceSink;
 class WavFileSink;
 
 // Where liravo-read sends the voice: a WAV file, a WAV stream on standard output,
@@ -30,5 +30,5 @@ public:
 private:
     std::unique_ptr<AudioSink> sink_;
     WavFileSink* wav_ = nullptr;
-    DeviceSink* device_ = nullptr;
+    SoundDeviceSink* device_ = nullptr;
 };
