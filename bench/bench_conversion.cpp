@@ -8,7 +8,7 @@
 // and no synthesis: the figure most favourable to espeak-ng), and as the command
 // `espeak-ng -v eo -q -x` reading all the words from one pipe (its CPU time).
 
-#include "../tools/liravo-convert/SilentCharacter.h"
+#include "SilentCharacter.h"
 #include "FigureReporter.h"
 
 #include "base/Context.h"

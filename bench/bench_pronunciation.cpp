@@ -19,7 +19,7 @@
 //
 // Usage: bench_pronunciation [words] [dictionary]   (LIRAVO_BENCH_VERBOSE=1 lists every miss)
 
-#include "../tools/liravo-convert/SilentCharacter.h"
+#include "SilentCharacter.h"
 
 #include "base/Context.h"
 #include "base/Languages.h"

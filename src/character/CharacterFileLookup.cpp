@@ -8,7 +8,7 @@ QStringList CharacterFileLookup::places(const QString& file, const QString& prog
     if (QFileInfo(file).isAbsolute() || programFolder.isEmpty())
         return {file};
     const QDir program(programFolder);
-    return {QDir::cleanPath(program.filePath(QStringLiteral("../share/liravo/") + file)),
+    return {QDir::cleanPath(program.filePath(QStringLiteral(LIRAVO_DATA_FROM_PROGRAMS "/") + file)),
             QDir::cleanPath(program.filePath(file)), file};
 }
 

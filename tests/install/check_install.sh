@@ -32,14 +32,17 @@ stage() {
 }
 
 # Exactly these files, nothing from the build or the tests, and no path back into the build.
+# The manual pages are there when the build made them (LIRAVO_MANUALS=1).
 tree() {
-  local expected actual
+  local expected actual pages=()
+  [ "${LIRAVO_MANUALS:-1}" = 1 ] &&
+    pages=(share/man/man1/liravo-convert.1.gz share/man/man1/liravo-read.1.gz share/man/man1/liravo.1.gz)
   expected=$(printf '%s\n' \
     bin/liravo bin/liravo-convert bin/liravo-read \
     share/applications/$appId.desktop \
     share/icons/hicolor/scalable/apps/$appId.svg \
     share/liravo/papago.chr \
-    share/man/man1/liravo-convert.1.gz share/man/man1/liravo-read.1.gz share/man/man1/liravo.1.gz \
+    "${pages[@]}" \
     share/metainfo/$appId.metainfo.xml | sort)
   actual=$(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | sort)
   [ "$actual" = "$expected" ] || fail "installed files differ from the expected ones:

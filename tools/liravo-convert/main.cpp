@@ -4,6 +4,7 @@
 // it stands but for its line end) and writes each result as a JSON string on a
 // line of its own, for scripts and for comparing conversions with other tools.
 
+#include "ClosedOutput.h"
 #include "ConversionRoutines.h"
 #include "ConvertOptions.h"
 #include "JsonString.h"
@@ -60,6 +61,7 @@ int convertLines(const ConvertOptions& options)
 
 int main(int argc, char** argv)
 {
+    reportClosedOutput();
     QCoreApplication app(argc, argv);
     const ConvertOptions options = ConvertOptions::parse(QCoreApplication::arguments());
     switch (options.action) {

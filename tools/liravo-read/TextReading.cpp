@@ -6,8 +6,8 @@
 #include "SpeechOutput.h"
 #include "SpeechWait.h"
 #include "WatchedEngine.h"
-#include "../liravo-convert/JsonString.h"
-#include "../liravo-convert/SilentCharacter.h"
+#include "JsonString.h"
+#include "SilentCharacter.h"
 
 #include "base/Context.h"
 #include "character/SpeechCharacter.h"

@@ -1,3 +1,4 @@
+#include "ClosedOutput.h"
 #include "ReadCommand.h"
 
 #include <QCoreApplication>
@@ -5,6 +6,7 @@
 
 int main(int argc, char** argv)
 {
+    reportClosedOutput();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(LIRAVO_VERSION));
     QTextStream in(stdin);

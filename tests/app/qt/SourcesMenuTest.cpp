@@ -118,6 +118,8 @@ TEST_F(SourcesMenu, CtrlVConvertsAndPastesAtTheTopAndARightClickConverts)
     QTest::mousePress(window->textEdit()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
     if (QWidget* menu = QApplication::activePopupWidget())
         menu->close();
+    // Released again, so that no later test in this process starts with the button held.
+    QTest::mouseRelease(window->textEdit()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_EQ(clipboardText(), QStringLiteral("ux"));
 }
 

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "platform/TextBox.h"
+#include "platform/qt/QtTextBox.h"

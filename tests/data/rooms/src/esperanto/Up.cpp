@@ -1,0 +1,3 @@
+#include "esperanto/Up.h"
+#include "japanese/MixedRun.h"
+#include <QString>

@@ -1,0 +1,3 @@
+#include "reading/Fine.h"
+#include "esperanto/EsperantoReader.h"
+#include "support/Fakes.h"

@@ -1,0 +1,2 @@
+#include "sources/qt/FileWindow.h"
+#include "navigation/ArrowKeys.h"
