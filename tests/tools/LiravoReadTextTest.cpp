@@ -164,6 +164,10 @@ TEST(LiravoReadText, BadFilesAndOptionsEndWithAMessageAndExitCodeTwo)
         {"chunk too small", {"--chars-per-read", "10"}, "500"},
         {"speed out of range", {"--speed", "9"}, "--speed"},
         {"print and wav", {"--print", "--wav", "a.wav"}, "exclude"},
+        {"print and out", {"--print", "--out", "a.ogg"}, "exclude"},
+        {"out and wav", {"--out", "a.ogg", "--wav", "a.wav"}, "exclude"},
+        {"out not a sound file", {"--out", "a.txt"}, ".opus"},
+        {"title without out", {"--title", "Fabelo"}, "--out"},
         {"id without say", {"--id", "1040", "x.txt"}, "--say"},
         {"lang with say", {"--say", "x", "--id", "1040", "--lang", "eo"}, "--lang"},
         {"two files", {"a.txt", "b.txt"}, "one text"},
@@ -183,6 +187,6 @@ TEST(LiravoReadText, HelpDescribesTheWholeTextMode)
     EXPECT_EQ(r.exitCode, 0);
     for (const char* option : {"--lang", "--word-by-word", "--balloon-converted", "--ignore-quote", "--chars-per-read",
                                "--speed", "--pitch", "--speedj", "--pitchj", "--start-message", "--no-end-message",
-                               "--print", "FILE", "romaji"})
+                               "--print", "--out", "Ogg Vorbis", "--title", "FILE", "romaji"})
         EXPECT_TRUE(r.out.contains(QLatin1StringView(option))) << option;
 }

@@ -1,5 +1,7 @@
 #include "ReadCommand.h"
 
+#include "CommandReading.h"
+#include "Interruption.h"
 #include "SpeechOutput.h"
 #include "SpeechWait.h"
 #include "TextReading.h"
@@ -37,6 +39,10 @@ int ReadCommand::run(const QStringList& arguments)
         return printPhonemes(options, utterances(options.say));
     case ReadOptions::Action::readText:
         return TextReading(out_, err_).run(options);
+    case ReadOptions::Action::commands:
+        if (!options.outPath.isEmpty())
+            watchInterruptions();
+        return CommandReading(err_).run(options);
     case ReadOptions::Action::speak:
         break;
     }
@@ -88,7 +94,9 @@ int ReadCommand::speakAll(const ReadOptions& options, const QStringList& lines)
     WatchedEngine engine(espeak);
     SpeechOutput output;
     QString why;
-    if (!output.open(options.wavPath, why))
+    if (!options.outPath.isEmpty())
+        watchInterruptions();
+    if (!output.open(options, engine.sampleRate(), why))
         return fail(speakingFailed, why);
     SpeechCharacter character(engine, output.sink());
     const CharacterResult loaded = character.load(QStringLiteral("Papago"), QStringLiteral("papago.chr"));
@@ -107,10 +115,13 @@ int ReadCommand::speakAll(const ReadOptions& options, const QStringList& lines)
     return waitUntilSpoken(character, output, engine, options.timeout.value_or(speakingBound(characters)));
 }
 
-int ReadCommand::waitUntilSpoken(SpeechCharacter& character, const SpeechOutput& output, const WatchedEngine& engine,
+int ReadCommand::waitUntilSpoken(SpeechCharacter& character, SpeechOutput& output, const WatchedEngine& engine,
                                  std::chrono::milliseconds bound)
 {
     const SpeechEnd end = ::waitUntilSpoken(character, output, engine, bound);
+    QString why;
+    if (end.heard && !output.finish(why))
+        return fail(speakingFailed, why);
     if (end.heard)
         return succeeded;
     return end.reported ? speakingFailed : fail(speakingFailed, end.why);

@@ -1,8 +1,12 @@
 #include "ReadOptions.h"
 
 #include "base/Languages.h"
+#include "character/SoundFileSink.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
+#include <QThread>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -20,6 +24,18 @@ constexpr OptionRow optionRows[] = {
     {"id", "LANGID", "language ID of the voice (see below)"},
     {"wav", "FILE", "write the speech to a WAV file instead of the sound device;\n"
                     "- writes a WAV stream to standard output"},
+    {"out", "FILE", "write the speech to a sound file, mono, in the format that its\n"
+                    "extension names: .ogg or .oga (Ogg Vorbis), .opus (Ogg Opus),\n"
+                    ".mp3, .flac or .wav; a file of that name is replaced only\n"
+                    "once the whole speech is in it"},
+    {"title", "TEXT", "the title tag of the --out file (default: the name of the\n"
+                      "text file, or of the --out file)"},
+    {"jobs", "N", "with --out: how many processes say the text at once, each a run of\n"
+                  "its chunks, joined in order (default: one per core, at most 8)"},
+    {"progress", nullptr, "with --out: print \"progress DONE TOTAL\" lines while saving, in\n"
+                          "characters of the text"},
+    {"commands", "FILE", "say a command stream as --print writes it (- for standard input):\n"
+                         "its language choices and utterances, in order"},
     {"phonemes", nullptr, "print what the voice will say, in IPA, one line per utterance,\n"
                           "instead of speaking"},
     {"timeout", "SECONDS", "give up when the speech has not ended after this long\n"
@@ -119,9 +135,13 @@ std::optional<std::chrono::milliseconds> parseSeconds(const QString& text)
     return std::chrono::milliseconds(std::max<long long>(1, std::llround(seconds * 1000)));
 }
 
+// The most processes --jobs starts.
+constexpr int maxJobs = 32;
+
 constexpr const char* synopsis =
-    "liravo-read --say TEXT|- --id LANGID [--wav FILE|- | --phonemes] [--timeout SECONDS]\n"
-    "       liravo-read [--lang N] [options] [--wav FILE|- | --print] [FILE|-]";
+    "liravo-read --say TEXT|- --id LANGID [--wav FILE|- | --out FILE | --phonemes] [--timeout SECONDS]\n"
+    "       liravo-read [--lang N] [options] [--wav FILE|- | --out FILE [--jobs N] | --print] [FILE|-]\n"
+    "       liravo-read --commands FILE|- [--wav FILE|- | --out FILE]";
 
 ReadOptions usageError(const QString& why)
 {
@@ -145,6 +165,38 @@ QString readOutput(const QCommandLineParser& parser, ReadOptions& result)
         if (result.wavPath.isEmpty())
             return QStringLiteral("--wav needs a file name, or - for standard output");
     }
+    if (parser.isSet(QStringLiteral("out"))) {
+        result.outPath = parser.value(QStringLiteral("out"));
+        if (parser.isSet(QStringLiteral("wav")))
+            return QStringLiteral("--out and --wav exclude each other");
+        if (!SoundFileSink::isSoundFileName(result.outPath))
+            return QStringLiteral("--out needs a file name ending in .ogg, .oga, .opus, .mp3, .flac or .wav, not \"%1\"")
+                .arg(result.outPath);
+    }
+    if (parser.isSet(QStringLiteral("title"))) {
+        if (!parser.isSet(QStringLiteral("out")))
+            return QStringLiteral("--title goes with --out FILE");
+        result.title = parser.value(QStringLiteral("title"));
+    }
+    return {};
+}
+
+// --jobs and --progress, which go with a whole text saved with --out.
+QString readSaving(const QCommandLineParser& parser, ReadOptions& result)
+{
+    for (const char* option : {"jobs", "progress"})
+        if (parser.isSet(QString::fromLatin1(option)) && result.outPath.isEmpty())
+            return QStringLiteral("--%1 goes with --out FILE").arg(QLatin1StringView(option));
+    result.progress = parser.isSet(QStringLiteral("progress"));
+    result.jobs = ReadOptions::defaultJobs();
+    if (parser.isSet(QStringLiteral("jobs"))) {
+        bool numeric = false;
+        result.jobs = parser.value(QStringLiteral("jobs")).trimmed().toInt(&numeric);
+        if (!numeric || result.jobs < 1 || result.jobs > maxJobs)
+            return QStringLiteral("--jobs takes a whole number from 1 to %1, not \"%2\"")
+                .arg(maxJobs)
+                .arg(parser.value(QStringLiteral("jobs")));
+    }
     return {};
 }
 
@@ -160,7 +212,29 @@ ReadOptions parseWholeText(const QCommandLineParser& parser)
         return usageError(error);
     if (const QString error = readOutput(parser, result); !error.isEmpty())
         return usageError(error);
+    if (const QString error = readSaving(parser, result); !error.isEmpty())
+        return usageError(error);
     result.action = ReadOptions::Action::readText;
+    return result;
+}
+
+// --commands FILE: a command stream said into the output.
+ReadOptions parseCommands(const QCommandLineParser& parser)
+{
+    if (const QString given = TextOptions::firstGiven(parser); !given.isEmpty())
+        return usageError(given + QStringLiteral(" is for reading a whole text, not for --commands"));
+    for (const char* other : {"id", "phonemes", "jobs", "progress"})
+        if (parser.isSet(QString::fromLatin1(other)))
+            return usageError(QStringLiteral("--%1 does not go with --commands").arg(QLatin1StringView(other)));
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
+    ReadOptions result;
+    if (const QString error = readOutput(parser, result); !error.isEmpty())
+        return usageError(error);
+    result.commands = parser.value(QStringLiteral("commands"));
+    if (result.commands.isEmpty())
+        return usageError(QStringLiteral("--commands needs a file name, or - for standard input"));
+    result.action = ReadOptions::Action::commands;
     return result;
 }
 
@@ -190,12 +264,21 @@ QString ReadOptions::helpText()
                           "with the options below changed. A leading byte-order mark is dropped; lines may\n"
                           "end in LF or CR LF.\n"
                           "\n"
+                          "With --out FILE the reading is saved as a sound file to listen to later, in\n"
+                          "the format that the name's extension chooses. The text is read through the\n"
+                          "readers in this process first; then --jobs copies of liravo-read say it, each\n"
+                          "a run of its chunks, and their sound is joined in order: the same samples\n"
+                          "whatever the number of jobs. FILE appears only when the whole reading is in\n"
+                          "it; a failure or an interruption (Ctrl+C) leaves no file behind.\n"
+                          "\n"
+                          "With --commands, liravo-read says a command stream that --print wrote.\n"
+                          "\n"
                           "Options:\n")
            + optionsHelp()
            + QStringLiteral("\nLanguages of --lang (index, name, reader):\n") + languagesHelp()
            + QStringLiteral("\nLanguage IDs of --id (voice, language):\n") + languageIdsHelp()
            + QStringLiteral("\nExit status: 0 when everything was spoken; 1 when speaking failed (no voice,\n"
-                            "a WAV file that cannot be written or is full, no sound device, time out);\n"
+                            "a file that cannot be written or is full, no sound device, time out);\n"
                             "2 for a bad command line or a text file that cannot be read.\n");
 }
 
@@ -220,6 +303,11 @@ ReadOptions ReadOptions::parse(const QStringList& arguments)
         result.action = Action::version;
         return result;
     }
+    if (parser.isSet(QStringLiteral("commands"))) {
+        if (parser.isSet(QStringLiteral("say")))
+            return usageError(QStringLiteral("--say and --commands exclude each other"));
+        return parseCommands(parser);
+    }
     if (!parser.isSet(QStringLiteral("say")))
         return parseWholeText(parser);
     if (const QString given = TextOptions::firstGiven(parser); !given.isEmpty())
@@ -228,9 +316,13 @@ ReadOptions ReadOptions::parse(const QStringList& arguments)
         return usageError(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
     if (!parser.isSet(QStringLiteral("id")))
         return usageError(QStringLiteral("--say TEXT and --id LANGID are needed"));
+    for (const char* option : {"jobs", "progress"})
+        if (parser.isSet(QString::fromLatin1(option)))
+            return usageError(QStringLiteral("--%1 is for reading a whole text, not for --say").arg(QLatin1StringView(option)));
     const bool phonemes = parser.isSet(QStringLiteral("phonemes"));
-    if (parser.isSet(QStringLiteral("wav")) && phonemes)
-        return usageError(QStringLiteral("--wav and --phonemes exclude each other"));
+    for (const char* output : {"wav", "out"})
+        if (parser.isSet(QString::fromLatin1(output)) && phonemes)
+            return usageError(QStringLiteral("--%1 and --phonemes exclude each other").arg(QLatin1StringView(output)));
 
     const QString id = parser.value(QStringLiteral("id"));
     bool numeric = false;
@@ -245,4 +337,18 @@ ReadOptions ReadOptions::parse(const QStringList& arguments)
     result.say = parser.value(QStringLiteral("say"));
     result.action = phonemes ? Action::phonemes : Action::speak;
     return result;
+}
+
+QString ReadOptions::soundTitle() const
+{
+    if (!title.isEmpty())
+        return title;
+    if (action == Action::readText && !text.file.isEmpty() && text.file != QLatin1StringView("-"))
+        return QFileInfo(text.file).completeBaseName();
+    return QFileInfo(outPath).completeBaseName();
+}
+
+int ReadOptions::defaultJobs()
+{
+    return std::clamp(QThread::idealThreadCount(), 1, 8);
 }

@@ -1,5 +1,8 @@
 #include "SpeechOutput.h"
 
+#include "ReadOptions.h"
+
+#include "character/SoundFileSink.h"
 #include "character/WavFileSink.h"
 #include "character/qt/DeviceSink.h"
 
@@ -24,13 +27,47 @@ bool SpeechOutput::open(const QString& wavPath, QString& why)
     return true;
 }
 
+bool SpeechOutput::openSoundFile(const QString& path, int voiceRate, const QString& title, QString& why)
+{
+    auto file = std::make_unique<SoundFileSink>(path, voiceRate, title);
+    if (!file->open()) {
+        why = file->errorString();
+        return false;
+    }
+    soundFile_ = file.get();
+    sink_ = std::move(file);
+    return true;
+}
+
+bool SpeechOutput::open(const ReadOptions& options, int voiceRate, QString& why)
+{
+    if (!options.outPath.isEmpty())
+        return openSoundFile(options.outPath, voiceRate, options.soundTitle(), why);
+    return open(options.wavPath, why);
+}
+
+bool SpeechOutput::finish(QString& why)
+{
+    if (!soundFile_ || soundFile_->finish())
+        return true;
+    why = soundFile_->errorString();
+    return false;
+}
+
 QString SpeechOutput::failure() const
 {
     if (wav_ && wav_->failed())
         return wav_->errorString();
+    if (soundFile_ && soundFile_->failed())
+        return soundFile_->errorString();
     if (device_ && device_->isSilent())
-        return QStringLiteral("no sound device would play the speech; --wav FILE writes it to a file");
+        return QStringLiteral("no sound device would play the speech; --out FILE writes it to a file");
     return {};
+}
+
+bool SpeechOutput::fileFailed() const
+{
+    return (wav_ && wav_->failed()) || (soundFile_ && soundFile_->failed());
 }
 
 bool SpeechOutput::failureReported() const

@@ -1,5 +1,6 @@
 #include "SpeechWait.h"
 
+#include "Interruption.h"
 #include "SpeechOutput.h"
 #include "WatchedEngine.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 using std::chrono::milliseconds;
 
-// How often the wait looks at the output, so that a full WAV file ends the run soon.
+// How often the wait looks at the output, so that a full file ends the run soon.
 constexpr int checkEveryMs = 100;
 
 SpeechEnd lost(const QString& why)
@@ -36,18 +37,22 @@ SpeechEnd waitUntilSpoken(SpeechCharacter& character, const SpeechOutput& output
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + bound;
     while (!character.waitUntilIdle(checkEveryMs)) {
-        if (output.failureReported())
+        if (output.fileFailed())
             break; // no point saying the rest into a file that takes no more
+        if (interrupted()) {
+            character.stop();
+            return lost(QStringLiteral("interrupted: the speech was not said to its end"));
+        }
         if (Clock::now() >= deadline) {
             character.stop();
             return lost(QStringLiteral("gave up after %1 s: the speech had not ended (--timeout sets the limit)")
                             .arg(double(bound.count()) / 1000.0));
         }
     }
-    if (output.failureReported()) {
+    if (output.fileFailed())
         character.stop();
+    if (output.failureReported())
         return {false, true, QString()};
-    }
     if (!output.failure().isEmpty())
         return lost(output.failure());
     if (engine.refused() > 0)

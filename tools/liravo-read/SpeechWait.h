@@ -20,7 +20,7 @@ struct SpeechEnd {
     QString why;
 };
 
-// Waits until the character is idle, the output has failed or the bound has passed
-// (the character is then stopped).
+// Waits until the character is idle, a file output has failed or the bound has
+// passed (the character is then stopped).
 SpeechEnd waitUntilSpoken(SpeechCharacter& character, const SpeechOutput& output, const WatchedEngine& engine,
                           std::chrono::milliseconds bound);

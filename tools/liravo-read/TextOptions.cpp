@@ -101,9 +101,11 @@ bool TextOptions::parse(const QCommandLineParser& parser, TextOptions& options, 
     options.startMessage = isSet("start-message");
     options.endMessage = !isSet("no-end-message");
     options.print = isSet("print");
-    if (options.print && isSet("wav")) {
-        error = QStringLiteral("--print and --wav exclude each other");
-        return false;
+    for (const char* output : {"wav", "out"}) {
+        if (options.print && isSet(output)) {
+            error = QStringLiteral("--print and --%1 exclude each other").arg(QLatin1StringView(output));
+            return false;
+        }
     }
     return readLanguage(parser, options.language, error)
            && readNumber(parser, "chars-per-read", u"文字数", options.charsPerRead, error)

@@ -1,12 +1,15 @@
 #include "TextReading.h"
 
+#include "CommandLines.h"
 #include "ConsolePorts.h"
+#include "Interruption.h"
 #include "MemoryTextBox.h"
+#include "SoundFileSave.h"
 #include "ReadOptions.h"
+#include "SpeechOnlyCharacter.h"
 #include "SpeechOutput.h"
 #include "SpeechWait.h"
 #include "WatchedEngine.h"
-#include "JsonString.h"
 #include "SilentCharacter.h"
 
 #include "base/Context.h"
@@ -16,6 +19,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -84,6 +89,10 @@ int TextReading::run(const ReadOptions& options)
     ctx.events = &events;
     firstStart(ctx, options);
     textBox.setText(text);
+    if (!options.outPath.isEmpty())
+        watchInterruptions();
+    if (!options.outPath.isEmpty())
+        return SoundFileSave(out_, err_).run(ctx, options, text);
     if (!options.text.print)
         return speak(ctx, options, text);
     SilentCharacter character;
@@ -114,14 +123,15 @@ void TextReading::firstStart(Context& ctx, const ReadOptions& options) const
     s.characterShown = 1; // the character stays on screen
 }
 
-// Read at the top, then Continue until the end of the text.
-void TextReading::readAll(Context& ctx, const QString& text) const
+void TextReading::readAll(Context& ctx, const QString& text, const std::function<bool()>& heard)
 {
     const AppState& s = ctx.state;
     ctx.textBox->setSelection(0, 0);
     hen_Click(ctx);
     int before = 0;
     while (s.continuePos > before && s.continuePos < text.size()) {
+        if (heard && !heard())
+            return;
         before = s.continuePos;
         modosu_Click(ctx);
     }
@@ -129,8 +139,7 @@ void TextReading::readAll(Context& ctx, const QString& text) const
 
 void TextReading::printLine(const QString& tag, const QString& text)
 {
-    out_ << "{\"tag\": " << QString::fromStdString(jsonString(tag)) << ", \"text\": "
-         << QString::fromStdString(jsonString(text)) << "}\n";
+    out_ << commandLine(tag, text) << '\n';
 }
 
 int TextReading::speak(Context& ctx, const ReadOptions& options, const QString& text)
@@ -141,16 +150,28 @@ int TextReading::speak(Context& ctx, const ReadOptions& options, const QString& 
     WatchedEngine engine(espeak);
     SpeechOutput output;
     QString why;
-    if (!output.open(options.wavPath, why))
+    if (!output.open(options, engine.sampleRate(), why))
         return fail(speakingFailed, why);
     SpeechCharacter character(engine, output.sink());
     const CharacterResult loaded = character.load(QStringLiteral("Papago"), QStringLiteral("papago.chr"));
     if (!loaded.ok())
         return fail(speakingFailed, loaded.description);
-    ctx.character = &character;
-    readAll(ctx, text);
-    const SpeechEnd end = waitUntilSpoken(character, output, engine, options.timeout.value_or(speakingBound(text.size())));
+    SpeechOnlyCharacter speechOnly(character);
+    ctx.character = output.isFile() ? static_cast<Character*>(&speechOnly) : &character;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + options.timeout.value_or(speakingBound(text.size()));
+    SpeechEnd end;
+    const auto heard = [&] {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        end = waitUntilSpoken(character, output, engine, std::max(left, std::chrono::milliseconds(0)));
+        return end.heard;
+    };
+    readAll(ctx, text, heard);
+    if (end.heard)
+        heard();
     ctx.character = nullptr;
+    if (end.heard && !output.finish(why))
+        return fail(speakingFailed, why);
     if (end.heard)
         return succeeded;
     return end.reported ? speakingFailed : fail(speakingFailed, end.why);

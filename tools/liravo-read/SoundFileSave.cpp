@@ -1,0 +1,319 @@
+#include "SoundFileSave.h"
+
+#include "CommandLines.h"
+#include "Interruption.h"
+#include "ReadOptions.h"
+#include "TextReading.h"
+
+#include "base/Context.h"
+#include "character/SoundFileSink.h"
+#include "character/espeak/EspeakEngine.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QtEndian>
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int succeeded = 0;
+constexpr int failed = 1;
+
+// A WAV stream's header, as liravo-read --wav - writes it: 44 bytes, the sample rate
+// at byte 24.
+constexpr int wavHeaderSize = 44;
+constexpr int wavRateOffset = 24;
+
+// Characters of utterances per run, an eighth of the text's length within these
+// bounds: enough that a worker's start (a tenth of a second) is small beside its
+// speech, few enough that several workers share a text and the spool of a run waiting
+// to be joined stays below about 70 MB. The runs do not depend on the number of jobs,
+// so neither does the sound.
+constexpr qsizetype smallestRun = 6000;
+constexpr qsizetype largestRun = 25000;
+constexpr int runsPerText = 8;
+
+// How much of a spool file one look takes.
+constexpr qint64 readAtOnce = 1 << 20;
+
+} // namespace
+
+struct SoundFileSave::Run {
+    QString commands; // its command lines
+    QString spool;    // the WAV stream its worker writes
+    int end = 0;      // the text position after its last chunk
+};
+
+struct SoundFileSave::Worker {
+    QProcess process;
+    int fd = -1;        // reads the spool
+    qint64 read = 0;    // bytes of the spool taken so far
+    QByteArray carry;   // the header until it is whole, or half a sample
+
+    ~Worker()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+SoundFileSave::SoundFileSave(QTextStream& out, QTextStream& err)
+    : out_(out)
+    , err_(err)
+    , spool_(QDir::tempPath() + QStringLiteral("/liravo-save-XXXXXX"))
+{
+}
+
+SoundFileSave::~SoundFileSave()
+{
+    stopWorkers();
+}
+
+int SoundFileSave::run(Context& ctx, const ReadOptions& options, const QString& text)
+{
+    if (!spool_.isValid())
+        return fail(QStringLiteral("cannot make a spool folder in %1: %2").arg(QDir::tempPath(), spool_.errorString()));
+    EspeakEngine espeak; // for its sample rate, and to fail before any work when there is no voice
+    if (!espeak.errorText().isEmpty())
+        return fail(espeak.errorText());
+    SoundFileSink sink(options.outPath, espeak.sampleRate(), options.soundTitle());
+    if (!sink.open())
+        return fail(sink.errorString());
+    total_ = int(text.size());
+    progress_ = options.progress;
+    reportProgress(0, true);
+    if (!plan(ctx, options, text) || !join(options, sink))
+        return failed;
+    if (!sink.finish())
+        return fail(sink.errorString());
+    reportProgress(total_, true);
+    return succeeded;
+}
+
+// Reads the text through the readers, writing down what the character is to say, in
+// runs cut between chunks.
+bool SoundFileSave::plan(Context& ctx, const ReadOptions& options, const QString& text)
+{
+    const qsizetype runSize = std::clamp<qsizetype>(text.size() / runsPerText, smallestRun, largestRun);
+    CommandRecorder recorder;
+    Character* character = ctx.character;
+    ctx.character = &recorder;
+    bool written = true;
+    TextReading::readAll(ctx, text, [&] {
+        if (recorder.spokenCharacters() >= runSize)
+            written = closeRun(recorder.takeLines(), ctx.state.continuePos);
+        return written && !interrupted();
+    });
+    ctx.character = character;
+    if (written && (recorder.spokenCharacters() > 0 || runs_.empty()))
+        written = closeRun(recorder.takeLines(), total_);
+    if (written && interrupted()) {
+        fail(QStringLiteral("interrupted: %1 was not written").arg(options.outPath));
+        return false;
+    }
+    return written;
+}
+
+bool SoundFileSave::closeRun(QString lines, int end)
+{
+    const std::size_t index = runs_.size();
+    Run run{spool_.filePath(QStringLiteral("run-%1.commands").arg(index)),
+            spool_.filePath(QStringLiteral("run-%1.wav").arg(index)), end};
+    QFile file(run.commands);
+    const QByteArray bytes = lines.toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
+        fail(QStringLiteral("cannot write %1: %2").arg(run.commands, file.errorString()));
+        return false;
+    }
+    runs_.push_back(run);
+    workers_.emplace_back();
+    return true;
+}
+
+// Starts the workers as places come free and takes their sound in order.
+bool SoundFileSave::join(const ReadOptions& options, SoundFileSink& sink)
+{
+    std::size_t next = 0;
+    for (std::size_t head = 0; head < runs_.size();) {
+        if (interrupted()) {
+            fail(QStringLiteral("interrupted: %1 was not written").arg(options.outPath));
+            return false;
+        }
+        // A run starts only a little ahead of the join, so that the spool stays small.
+        while (next < runs_.size() && next <= head + std::size_t(options.jobs) && runningWorkers() < options.jobs) {
+            if (!startWorker(next++))
+                return false;
+        }
+        Worker& worker = *workers_[head];
+        const qint64 taken = take(worker, sink);
+        if (sink.failed()) {
+            fail(sink.errorString());
+            return false;
+        }
+        if (taken < 0)
+            return false;
+        const int runStart = head == 0 ? 0 : runs_[head - 1].end;
+        if (taken > 0) {
+            // Within a run, its share of the sound so far, at the bytes per character of
+            // the runs before it.
+            const double perCharacter = runStart > 0 ? double(joinedBytes_) / runStart : 0.0;
+            const int within = perCharacter > 0 ? int(double(worker.read) / perCharacter) : 0;
+            reportProgress(std::min(runStart + within, runs_[head].end));
+            continue;
+        }
+        if (worker.process.state() == QProcess::NotRunning) {
+            if (take(worker, sink) != 0)
+                continue; // what it wrote last
+            if (!finishRun(head))
+                return false;
+            reportProgress(runs_[head].end);
+            ++head;
+            continue;
+        }
+        worker.process.waitForFinished(10);
+        QCoreApplication::processEvents();
+    }
+    return true;
+}
+
+bool SoundFileSave::startWorker(std::size_t index)
+{
+    const Run& run = runs_[index];
+    auto worker = std::make_unique<Worker>();
+    QFile spool(run.spool);
+    if (!spool.open(QIODevice::WriteOnly)) {
+        fail(QStringLiteral("cannot write %1: %2").arg(run.spool, spool.errorString()));
+        return false;
+    }
+    spool.close();
+    QProcess& p = worker->process;
+    p.setProgram(QCoreApplication::applicationFilePath());
+    p.setArguments({QStringLiteral("--commands"), run.commands, QStringLiteral("--wav"), QStringLiteral("-")});
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.setStandardOutputFile(run.spool);
+    // A worker whose save has gone (killed outright) ends with it.
+    p.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    p.start();
+    if (!p.waitForStarted()) {
+        fail(QStringLiteral("cannot start %1: %2").arg(p.program(), p.errorString()));
+        return false;
+    }
+    worker->fd = ::open(QFile::encodeName(run.spool).constData(), O_RDONLY | O_CLOEXEC);
+    if (worker->fd < 0) {
+        fail(QStringLiteral("cannot read %1: %2").arg(run.spool, QString::fromLocal8Bit(std::strerror(errno))));
+        return false;
+    }
+    workers_[index] = std::move(worker);
+    return true;
+}
+
+// Takes what the worker has written since the last look into the sound file: the
+// bytes read (0 when there was nothing new), -1 when the stream is not what a worker
+// writes.
+qint64 SoundFileSave::take(Worker& worker, SoundFileSink& sink)
+{
+    QByteArray bytes(readAtOnce, Qt::Uninitialized);
+    const ssize_t got = ::read(worker.fd, bytes.data(), std::size_t(bytes.size()));
+    if (got == 0)
+        return 0;
+    if (got < 0) {
+        fail(QStringLiteral("cannot read the spool: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        return -1;
+    }
+    bytes.truncate(got);
+    const bool headerTaken = worker.read >= wavHeaderSize;
+    worker.read += got;
+    QByteArray data = worker.carry + bytes;
+    if (!headerTaken) {
+        if (data.size() < wavHeaderSize) {
+            worker.carry = data;
+            return got;
+        }
+        const int rate = int(qFromLittleEndian<quint32>(data.constData() + wavRateOffset));
+        if (!data.startsWith("RIFF") || rate <= 0) {
+            fail(QStringLiteral("a worker wrote no WAV stream"));
+            return -1;
+        }
+        sink.begin(rate);
+        data.remove(0, wavHeaderSize);
+    }
+    const qsizetype whole = data.size() / 2 * 2;
+    worker.carry = data.mid(whole);
+    std::vector<int16_t> samples(std::size_t(whole / 2));
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = qFromLittleEndian<qint16>(data.constData() + 2 * i);
+    sink.write(samples.data(), int(samples.size()));
+    joinedBytes_ += whole;
+    return got;
+}
+
+// The run's worker has ended and its sound is taken: it must have said all of it.
+bool SoundFileSave::finishRun(std::size_t index)
+{
+    Worker& worker = *workers_[index];
+    QProcess& p = worker.process;
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        const QString said = QString::fromUtf8(p.readAllStandardError()).trimmed();
+        fail(QStringLiteral("the worker for run %1 of %2 failed (%3)%4")
+                 .arg(index + 1)
+                 .arg(runs_.size())
+                 .arg(p.exitStatus() == QProcess::NormalExit ? QStringLiteral("exit code %1").arg(p.exitCode())
+                                                             : QStringLiteral("killed"))
+                 .arg(said.isEmpty() ? QString() : QStringLiteral(": ") + said));
+        return false;
+    }
+    if (worker.read < wavHeaderSize || !worker.carry.isEmpty()) {
+        fail(QStringLiteral("the worker for run %1 of %2 left its sound unfinished").arg(index + 1).arg(runs_.size()));
+        return false;
+    }
+    workers_[index].reset();
+    QFile::remove(runs_[index].spool);
+    QFile::remove(runs_[index].commands);
+    return true;
+}
+
+int SoundFileSave::runningWorkers() const
+{
+    return int(std::count_if(workers_.begin(), workers_.end(), [](const std::unique_ptr<Worker>& w) {
+        return w && w->process.state() != QProcess::NotRunning;
+    }));
+}
+
+void SoundFileSave::stopWorkers()
+{
+    for (std::unique_ptr<Worker>& worker : workers_) {
+        if (worker && worker->process.state() != QProcess::NotRunning) {
+            worker->process.kill();
+            worker->process.waitForFinished(5000);
+        }
+        worker.reset();
+    }
+}
+
+// "progress DONE TOTAL" in characters of the text, when a tenth of a percent more is
+// done (or `force`).
+void SoundFileSave::reportProgress(int done, bool force)
+{
+    if (!progress_)
+        return;
+    const int tenths = total_ > 0 ? int(qint64(done) * 1000 / total_) : 1000;
+    if (!force && tenths <= reported_)
+        return;
+    reported_ = tenths;
+    out_ << "progress " << done << ' ' << total_ << Qt::endl;
+}
+
+int SoundFileSave::fail(const QString& message)
+{
+    stopWorkers();
+    err_ << "liravo-read: " << message << Qt::endl;
+    return failed;
+}

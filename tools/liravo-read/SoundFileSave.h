@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <memory>
+#include <vector>
+
+struct Context;
+struct ReadOptions;
+class SoundFileSink;
+
+// A whole text saved with --out, by --jobs N processes at once.
+//
+// 1. The plan: this process reads the whole text as Read and Continue would, through
+//    the readers, with a character that only writes down what makes sound (the
+//    language choices and the utterances, see CommandRecorder). The readers' state
+//    thus goes on from chunk to chunk exactly as in one reading, start and end
+//    messages included. The stream is cut between chunks into runs of about the same
+//    length (set by the text's length alone), each a file of command lines.
+// 2. The workers: up to N copies of liravo-read each say one run
+//    (liravo-read --commands RUN --wav -) into a WAV stream in a spool file. A worker
+//    starts only a few runs ahead of the join, so the spool stays small.
+// 3. The join: this process takes the runs' samples in order, as they come, into the
+//    sound file.
+//
+// espeak-ng carries state from one utterance to the next (an utterance's length can
+// change by a few samples, or by tens of milliseconds, with what was said before), and
+// it cannot be restarted within a process. Every run is therefore said by a process
+// of its own, from espeak-ng's first state, whatever N is: the sound is the same
+// sample for sample with one job or eight, and nothing is lost or added where runs
+// meet.
+//
+// An interruption, a worker that fails or a file that cannot take more ends the save:
+// the workers are stopped, the spool and the temporary sound file removed, and the
+// target stays as it was.
+class SoundFileSave {
+public:
+    SoundFileSave(QTextStream& out, QTextStream& err);
+    ~SoundFileSave();
+
+    // Saves the text of the context's text box (its state set for the first Read);
+    // returns the exit code.
+    int run(Context& ctx, const ReadOptions& options, const QString& text);
+
+private:
+    struct Run;
+    struct Worker;
+
+    bool plan(Context& ctx, const ReadOptions& options, const QString& text);
+    bool closeRun(QString lines, int end);
+    bool join(const ReadOptions& options, SoundFileSink& sink);
+    bool startWorker(std::size_t index);
+    qint64 take(Worker& worker, SoundFileSink& sink);
+    bool finishRun(std::size_t index);
+    int runningWorkers() const;
+    void stopWorkers();
+    void reportProgress(int done, bool force = false);
+    int fail(const QString& message);
+
+    QTextStream& out_;
+    QTextStream& err_;
+    QTemporaryDir spool_;
+    std::vector<Run> runs_;
+    std::vector<std::unique_ptr<Worker>> workers_; // by run; empty before it starts and after it is joined
+    int total_ = 0;       // characters of the text
+    int reported_ = -1;   // the last progress line, in tenths of a percent
+    bool progress_ = false;
+    qint64 joinedBytes_ = 0; // sound bytes of the runs joined so far
+};
