@@ -215,7 +215,9 @@ TEST_F(IniSettingsFileTest, LinkedFileIsWrittenThroughWithItsPermissions)
 TEST(IniText, ArbitraryBytesNeverBreakReadingOrWriting)
 {
     QRandomGenerator random(31);
-    const QByteArray alphabet("[]=;\"\r\n \tLIRAVOspeed\xE8\xA8\x80\x8C\xBE\x00\x01\xFF", 33);
+    // Counted from the literal: its NUL byte is one of the letters.
+    static constexpr char letters[] = "[]=;\"\r\n \tLIRAVOspeed\xE8\xA8\x80\x8C\xBE\x00\x01\xFF";
+    const QByteArray alphabet(letters, sizeof letters - 1);
     for (int round = 0; round < 2000; ++round) {
         QByteArray bytes;
         const int size = random.bounded(64);
