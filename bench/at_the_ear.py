@@ -362,11 +362,10 @@ def analyse(run, renderings):
             figures.setdefault(kind, []).append(1000.0 * (heard[-1] - begin) / RATE if len(heard) else 0.0)
             continue
         if len(loud[(loud >= begin - int(QUIET_BEFORE * RATE)) & (loud < begin)]):
-            missing[kind] = missing.get(kind, 0) + 1   # still sounding at the event: no figure
+            missing.setdefault(kind, []).append("still sounding")  # no figure
             continue
         if not len(heard):
-            missing[kind] = missing.get(kind, 0) + 1
-            figures.setdefault(kind, []).append(None)
+            missing.setdefault(kind, []).append("no sound")
             continue
         figures.setdefault(kind, []).append(1000.0 * (heard[0] - begin) / RATE)
         share = voiced_share(x[heard[0]:heard[-1] + 1], RATE)
@@ -382,7 +381,7 @@ def analyse(run, renderings):
     return figures, voiced, missing
 
 
-def report(figures, voiced, missing, warnings):
+def report(figures, voiced, missing, warnings, verbose):
     print(f"{'event':28s} {'median':>8s} {'worst':>8s} {'n':>4s}  first 10 / last 10 (median)")
     for kind in ("greeting", "Read", "word Right", "F2", "Stop", "espeak-ng", "spd-say"):
         values = [v for v in figures.get(kind, []) if v is not None]
@@ -393,8 +392,12 @@ def report(figures, voiced, missing, warnings):
         trend = ""
         if len(values) >= 20:
             trend = f"  {median(values[:10]):.1f} / {median(values[-10:]):.1f}"
+        reasons = missing.get(kind, [])
+        unmeasured = ", ".join(f"{reasons.count(r)} {r}" for r in sorted(set(reasons)))
         print(f"{label:28s} {median(values):8.1f} {max(values):8.1f} {len(values):4d}{trend}"
-              + (f"  ({missing[kind]} without a figure)" if missing.get(kind) else ""))
+              + (f"  (no figure: {unmeasured})" if unmeasured else ""))
+        if verbose:
+            print("    " + " ".join(f"{v:.0f}" for v in values))
     print()
     print("voiced share of the loud frames, heard / WAV rendering (points apart):")
     for kind, pairs in voiced.items():
@@ -415,6 +418,7 @@ def main():
     parser.add_argument("--rounds", type=int, default=50)
     parser.add_argument("--starts", type=int, default=5)
     parser.add_argument("--peer-rounds", type=int, default=15)
+    parser.add_argument("--verbose", action="store_true", help="every figure, in the order measured")
     args = parser.parse_args()
     args.program = os.path.abspath(args.program)
     run = Run(args)
@@ -427,7 +431,7 @@ def main():
         figures, voiced, missing = analyse(run, renderings)
     finally:
         run.down()
-    report(figures, voiced, missing, run.warnings)
+    report(figures, voiced, missing, run.warnings, args.verbose)
 
 
 if __name__ == "__main__":
