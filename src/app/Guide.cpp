@@ -1,6 +1,7 @@
 #include "app/Guide.h"
 
 #include "app/GuideTexts.h"
+#include "app/SettingsMenus.h"
 #include "base/Context.h"
 #include "base/Languages.h"
 #include "base/Tables.h"
@@ -27,18 +28,6 @@ QString section(int index)
     return text;
 }
 
-// The report reads the check boxes as the window shows them; without a window, the
-// settings they set stand in.
-int checkBoxValue(const Context& ctx, const QString& name, int setting)
-{
-    return ctx.view ? ctx.view->checkBoxValue(name) : setting;
-}
-
-QString choice(int value, const char16_t* whenZero, const char16_t* otherwise)
-{
-    return QString::fromUtf16(value == 0 ? whenZero : otherwise);
-}
-
 } // namespace
 
 QString valueOrDefault(int tableValue)
@@ -55,27 +44,33 @@ QString johosb(const QString& label, int checkBoxValue)
     return label;
 }
 
+QString reportLine(const Context& ctx, const Setting& setting)
+{
+    const int value = ctx.state.*setting.field;
+    const QString label = fromView(setting.reportLabel);
+    switch (setting.reportForm) {
+    case ReportForm::language:
+        return label + (isLanguageIndex(value) ? languageName(value) : QString());
+    case ReportForm::speed:
+        return label + valueOrDefault(tables::entryAt(tables::speedTable, value));
+    case ReportForm::pitch:
+        return label + valueOrDefault(tables::entryAt(tables::pitchTable, value));
+    case ReportForm::choice:
+        return label + fromView(value == 0 ? setting.whenZero : setting.otherwise);
+    case ReportForm::number:
+        return label + numText(value);
+    case ReportForm::checkBox:
+        // The report reads the box as the window shows it.
+        return johosb(label, checkBoxValue(ctx, setting));
+    }
+    return label;
+}
+
 QString settingsReport(const Context& ctx)
 {
-    const AppState& s = ctx.state;
-    using tables::entryAt;
-    const QString language = isLanguageIndex(s.languageSetting) ? languageName(s.languageSetting) : QString();
-    const QStringList lines = {
-        QStringLiteral(u"●現在の設定値"),
-        QStringLiteral(u"対象言語：") + language,
-        QStringLiteral(u"外国語速度：") + valueOrDefault(entryAt(tables::speedTable, s.foreignSpeed)),
-        QStringLiteral(u"外国語ピッチ：") + valueOrDefault(entryAt(tables::pitchTable, s.foreignPitch)),
-        QStringLiteral(u"日本語速度：") + valueOrDefault(entryAt(tables::speedTable, s.japaneseSpeed)),
-        QStringLiteral(u"日本語ピッチ：") + valueOrDefault(entryAt(tables::pitchTable, s.japanesePitch)),
-        QStringLiteral(u"オウムの表示：") + choice(s.characterVisibility, u"常時", u"読み上げる時"),
-        QStringLiteral(u"読み上げ開始メッセージ：") + choice(s.startMessage, u"なし", u"あり"),
-        QStringLiteral(u"読み上げ終了メッセージ：") + choice(s.endMessage, u"なし", u"あり"),
-        QStringLiteral(u"Esc送信：") + choice(s.sendEsc, u"しない", u"する"),
-        johosb(QStringLiteral(u"単語単位："), checkBoxValue(ctx, QStringLiteral("slowly"), s.wordByWord)),
-        johosb(QStringLiteral(u"'>'無視："), checkBoxValue(ctx, QStringLiteral("dainari"), s.ignoreQuoteMark)),
-        QStringLiteral(u"読み上げ文字数：") + numText(s.charsPerRead),
-        QStringLiteral(u"ﾌｧｲﾙ内のﾏｲﾅｽ記号列：") + choice(s.splitOnDashes, u"区切らない", u"区切る"),
-    };
+    QStringList lines = {QStringLiteral(u"●現在の設定値")};
+    for (const Setting* setting : settingsInOrder(&Setting::reportLine))
+        lines << reportLine(ctx, *setting);
     return lines.join(lineBreak);
 }
 

@@ -17,7 +17,8 @@ inline constexpr int settingsReportEntry = guideEntryCount - 1;
 // (no line break after its last line). Empty for an index outside the menu.
 QString guideText(const Context& ctx, int index);
 
-// The report of the current settings, one "label：value" line each.
+// The report of the current settings, one "label：value" line each, in the order of
+// the settings table's report lines.
 QString settingsReport(const Context& ctx);
 
 // A check box's line of the report: the label and the box's state (1 ticked, 0 not;

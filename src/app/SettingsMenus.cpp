@@ -17,32 +17,8 @@
 
 namespace {
 
-QString keyText(std::u16string_view key)
-{
-    return QString::fromUtf16(key.data(), qsizetype(key.size()));
-}
-
-// The entries of a menu whose entry index is the stored value: as many as the key has values.
-constexpr int entriesOf(std::u16string_view key)
-{
-    for (const NumberKey& k : numberKeys)
-        if (k.key == key)
-            return k.high + 1;
-    return 0;
-}
-
-// Sets a setting whose menu entry is its value, stores it at once and gives the text
-// box the focus back (with the Esc key press when that is set, the new value already
-// counting). An index that no entry of the menu has changes nothing.
-void choose(Context& ctx, int AppState::*setting, std::u16string_view key, int index)
-{
-    const NumberKey* k = numberKeyOf(key);
-    if (!k || index < k->low || index > k->high)
-        return;
-    ctx.state.*setting = index;
-    writeIniNum(ctx, keyText(key), index);
-    text1Focus(ctx);
-}
+constexpr const Setting& languageRow = settingSetBy("LINgvo");
+constexpr const Setting& charsPerReadRow = settingSetBy("mojiMN");
 
 void focusTextBox(Context& ctx)
 {
@@ -52,38 +28,31 @@ void focusTextBox(Context& ctx)
 
 // A ticked box is unticked, and its click handling runs as if the user had done it;
 // an unticked one is left alone and runs nothing.
-void untick(Context& ctx, const CheckBoxControl& box, void (*click)(Context&))
+void untick(Context& ctx, const Setting& box)
 {
     if (checkBoxValue(ctx, box) == 0)
         return;
     if (ctx.view)
-        ctx.view->setCheckBoxValue(QString::fromLatin1(box.name), 0);
+        ctx.view->setCheckBoxValue(QString::fromLatin1(box.control), 0);
     else
-        ctx.state.*box.setting = 0;
-    click(ctx);
+        ctx.state.*box.field = 0;
+    if (&box == &slowlyBox)
+        slowly_Click(ctx);
+    else
+        dainari_Click(ctx);
 }
 
-struct ResetValue {
-    int AppState::*setting;
-    std::u16string_view key;
-    int value;
-};
-
-// The reset stores these in this order. Its speeds and pitches are not the ones a first
-// start uses (the voices' own): the foreign voice gets 80 and 150, the Japanese 130.
-constexpr std::array<ResetValue, 11> resetValues = {{
-    {&AppState::languageSetting,     u"言語",   lang::mixed},
-    {&AppState::sendEsc,             u"ESC",    0},
-    {&AppState::foreignSpeed,        u"speed",  2},
-    {&AppState::foreignPitch,        u"pit",    3},
-    {&AppState::japaneseSpeed,       u"speedj", 4},
-    {&AppState::japanesePitch,       u"pitj",   0},
-    {&AppState::endMessage,          u"gxis",   0},
-    {&AppState::startMessage,        u"KAISI",  0},
-    {&AppState::characterVisibility, u"PEEDY",  0},
-    {&AppState::splitOnDashes,       u"区切",   0},
-    {&AppState::charsPerRead,        u"文字数", 2000},
-}};
+// One step of the reset: a check box is unticked, a stored setting gets its reset value
+// and is stored.
+void resetSetting(Context& ctx, const Setting& setting)
+{
+    if (!setting.stored()) {
+        untick(ctx, setting);
+        return;
+    }
+    ctx.state.*setting.field = setting.resetValue;
+    writeIniNum(ctx, setting.keyText(), setting.resetValue);
+}
 
 // "初期化" after the user agreed. The balloon option, the arrow-key unit, the file
 // selection's speech mode and last folder stay as they are, and the parrot is neither
@@ -96,12 +65,8 @@ void resetSettings(Context& ctx)
     s.helpMode = 0;
     if (s.characterShown == 1)
         genieSUB(ctx, QStringLiteral("Stop"), QString(), QStringLiteral("settei"));
-    untick(ctx, slowlyBox, slowly_Click);
-    untick(ctx, dainariBox, dainari_Click);
-    for (const ResetValue& r : resetValues) {
-        s.*r.setting = r.value;
-        writeIniNum(ctx, keyText(r.key), r.value);
-    }
+    for (const Setting* setting : settingsInOrder(&Setting::resetStep))
+        resetSetting(ctx, *setting);
     showStatus(ctx);
     setCaption(ctx);
 }
@@ -112,11 +77,58 @@ int charsPerReadEntry(const AppState& s)
     return found == charsPerReadTable.end() ? -1 : int(found - charsPerReadTable.begin());
 }
 
+constexpr std::size_t menuCount()
+{
+    std::size_t count = 0;
+    for (const Setting& s : settingsTable)
+        count += s.stored() && s.control ? 1 : 0;
+    return count;
+}
+
+constexpr int entryCountOf(const Setting& setting)
+{
+    return &setting == &charsPerReadRow ? int(charsPerReadTable.size()) : setting.high + 1;
+}
+
+constexpr std::array<SettingsMenu, menuCount()> menusOfTheTable()
+{
+    std::array<SettingsMenu, menuCount()> menus{};
+    std::size_t next = 0;
+    for (const Setting& s : settingsTable)
+        if (s.stored() && s.control)
+            menus[next++] = {s.control, entryCountOf(s), {&s}, {&s}};
+    return menus;
+}
+
 } // namespace
 
-int checkBoxValue(const Context& ctx, const CheckBoxControl& box)
+void chooseSetting(Context& ctx, const Setting& setting, int index)
 {
-    return ctx.view ? ctx.view->checkBoxValue(QString::fromLatin1(box.name)) : ctx.state.*box.setting;
+    if (index < setting.low || index > setting.high)
+        return;
+    ctx.state.*setting.field = index;
+    writeIniNum(ctx, setting.keyText(), index);
+    text1Focus(ctx);
+}
+
+int checkBoxValue(const Context& ctx, const Setting& box)
+{
+    return ctx.view ? ctx.view->checkBoxValue(QString::fromLatin1(box.control)) : ctx.state.*box.field;
+}
+
+void MenuChoice::operator()(Context& ctx, int index) const
+{
+    if (setting == &languageRow)
+        lingvo_Click(ctx, index);
+    else if (setting == &charsPerReadRow)
+        mojiMN_Click(ctx, index);
+    else
+        chooseSetting(ctx, *setting, index);
+}
+
+int MenuValue::operator()(const AppState& s) const
+{
+    return setting == &charsPerReadRow ? charsPerReadEntry(s) : s.*setting->field;
 }
 
 void lingvo_Click(Context& ctx, int index)
@@ -127,7 +139,7 @@ void lingvo_Click(Context& ctx, int index)
     AppState& s = ctx.state;
     if (s.languageSetting != index) {
         s.languageSetting = index;
-        writeIniNum(ctx, keyText(u"言語"), index);
+        writeIniNum(ctx, languageRow.keyText(), index);
     }
     setCaption(ctx);
 }
@@ -139,47 +151,7 @@ void mojiMN_Click(Context& ctx, int index)
     chushiSub(ctx);
     ctx.state.charsPerRead = charsPerReadTable[std::size_t(index)];
     showStatus(ctx);
-    writeIniNum(ctx, keyText(u"文字数"), ctx.state.charsPerRead);
-}
-
-void menuGspdT_Click(Context& ctx, int index)
-{
-    choose(ctx, &AppState::foreignSpeed, u"speed", index);
-}
-
-void menuGPItT_Click(Context& ctx, int index)
-{
-    choose(ctx, &AppState::foreignPitch, u"pit", index);
-}
-
-void menuJsdt_Click(Context& ctx, int index)
-{
-    choose(ctx, &AppState::japaneseSpeed, u"speedj", index);
-}
-
-void menuJpiT_Click(Context& ctx, int index)
-{
-    choose(ctx, &AppState::japanesePitch, u"pitj", index);
-}
-
-void peedyMN_Click(Context& ctx, int index)
-{
-    choose(ctx, &AppState::characterVisibility, u"PEEDY", index);
-}
-
-void kaisiMN_Click(Context& ctx, int index)
-{
-    choose(ctx, &AppState::startMessage, u"KAISI", index);
-}
-
-void owariMN_Click(Context& ctx, int index)
-{
-    choose(ctx, &AppState::endMessage, u"gxis", index);
-}
-
-void ESCMN_Click(Context& ctx, int index)
-{
-    choose(ctx, &AppState::sendEsc, u"ESC", index);
+    writeIniNum(ctx, charsPerReadRow.keyText(), ctx.state.charsPerRead);
 }
 
 void menuS_Click(Context& ctx, int index)
@@ -229,15 +201,4 @@ void dainari_Click(Context& ctx)
     text1Focus(ctx);
 }
 
-const std::array<SettingsMenu, 10> settingsMenus = {{
-    {"LINgvo", lang::count, lingvo_Click, [](const AppState& s) { return s.languageSetting; }},
-    {"mojiMN", int(charsPerReadTable.size()), mojiMN_Click, charsPerReadEntry},
-    {"menuGspdT", entriesOf(u"speed"), menuGspdT_Click, [](const AppState& s) { return s.foreignSpeed; }},
-    {"menuGPItT", entriesOf(u"pit"), menuGPItT_Click, [](const AppState& s) { return s.foreignPitch; }},
-    {"menuJsdt", entriesOf(u"speedj"), menuJsdt_Click, [](const AppState& s) { return s.japaneseSpeed; }},
-    {"menuJpiT", entriesOf(u"pitj"), menuJpiT_Click, [](const AppState& s) { return s.japanesePitch; }},
-    {"peedyMN", entriesOf(u"PEEDY"), peedyMN_Click, [](const AppState& s) { return s.characterVisibility; }},
-    {"kaisiMN", entriesOf(u"KAISI"), kaisiMN_Click, [](const AppState& s) { return s.startMessage; }},
-    {"owariMN", entriesOf(u"gxis"), owariMN_Click, [](const AppState& s) { return s.endMessage; }},
-    {"ESCMN", entriesOf(u"ESC"), ESCMN_Click, [](const AppState& s) { return s.sendEsc; }},
-}};
+const std::array<SettingsMenu, 10> settingsMenus = menusOfTheTable();

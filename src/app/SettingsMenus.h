@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/AppState.h"
+#include "base/Settings.h"
 
 #include <array>
 
@@ -23,17 +23,23 @@ void lingvo_Click(Context& ctx, int index);
 // Characters per read: stops the character first, so that no chunk changes its
 // length under a running reading.
 void mojiMN_Click(Context& ctx, int index);
+// A menu whose entry is the setting's value: sets it, stores it at once and gives the
+// text box the focus back (with the Esc key press when that is set, the new value
+// already counting). An index that no entry of the menu has changes nothing.
+void chooseSetting(Context& ctx, const Setting& setting, int index);
+
 // Speed and pitch of the foreign and the Japanese voice: the entry is the table index.
-void menuGspdT_Click(Context& ctx, int index);
-void menuGPItT_Click(Context& ctx, int index);
-void menuJsdt_Click(Context& ctx, int index);
-void menuJpiT_Click(Context& ctx, int index);
+inline void menuGspdT_Click(Context& ctx, int index) { chooseSetting(ctx, settingSetBy("menuGspdT"), index); }
+inline void menuGPItT_Click(Context& ctx, int index) { chooseSetting(ctx, settingSetBy("menuGPItT"), index); }
+inline void menuJsdt_Click(Context& ctx, int index) { chooseSetting(ctx, settingSetBy("menuJsdt"), index); }
+inline void menuJpiT_Click(Context& ctx, int index) { chooseSetting(ctx, settingSetBy("menuJpiT"), index); }
 // The parrot always shown (0) or only while reading (1); takes effect at the next
 // reading or Stop, not at once.
-void peedyMN_Click(Context& ctx, int index);
-void kaisiMN_Click(Context& ctx, int index);
-void owariMN_Click(Context& ctx, int index);
-void ESCMN_Click(Context& ctx, int index);
+inline void peedyMN_Click(Context& ctx, int index) { chooseSetting(ctx, settingSetBy("peedyMN"), index); }
+// The start and end messages, and the Esc key press when a reading opens.
+inline void kaisiMN_Click(Context& ctx, int index) { chooseSetting(ctx, settingSetBy("kaisiMN"), index); }
+inline void owariMN_Click(Context& ctx, int index) { chooseSetting(ctx, settingSetBy("owariMN"), index); }
+inline void ESCMN_Click(Context& ctx, int index) { chooseSetting(ctx, settingSetBy("ESCMN"), index); }
 // The settings menu's own entries; 8 is the reset "初期化", which asks first.
 void menuS_Click(Context& ctx, int index);
 // The arrow-key unit: 0 character, 1 word, 2 sentence. Opens a reading and sets the
@@ -53,25 +59,35 @@ inline constexpr int arrowKeyUnitCount = 3;
 // The balloon options of OPTF1: the source text, the converted text.
 inline constexpr int balloonOptionCount = 2;
 
-// The two check boxes: the window's name for each and the setting it sets.
-struct CheckBoxControl {
-    const char* name;
-    int AppState::*setting;
-};
-inline constexpr CheckBoxControl slowlyBox{"slowly", &AppState::wordByWord};
-inline constexpr CheckBoxControl dainariBox{"dainari", &AppState::ignoreQuoteMark};
+// The two check boxes, rows of the settings table named by the window's name for each.
+inline constexpr const Setting& slowlyBox = settingSetBy("slowly");
+inline constexpr const Setting& dainariBox = settingSetBy("dainari");
 
 // A check box's state as the window shows it (0 unticked, 1 ticked); without a
 // window, the setting it sets stands in.
-int checkBoxValue(const Context& ctx, const CheckBoxControl& box);
+int checkBoxValue(const Context& ctx, const Setting& box);
+
+// What an entry of a settings menu does: a menu whose entry index is the value chooses
+// it; the language and characters-per-read menus run their own commands.
+struct MenuChoice {
+    const Setting* setting;
+    void operator()(Context& ctx, int index) const;
+};
+
+// The entry that shows the value in force, -1 when no entry does.
+struct MenuValue {
+    const Setting* setting;
+    int operator()(const AppState& s) const;
+};
 
 // A menu whose entries name the values of one setting, for the window: the entries are
 // named entry + "(0)", entry + "(1)"..., `click` is their command and `current` the
-// entry that shows the value in force (-1 when no entry does).
+// entry that shows the value in force. One for each setting of the table with a menu,
+// in the table's order.
 struct SettingsMenu {
     const char* entry;
     int entryCount;
-    void (*click)(Context&, int index);
-    int (*current)(const AppState&);
+    MenuChoice click;
+    MenuValue current;
 };
 extern const std::array<SettingsMenu, 10> settingsMenus;

@@ -47,28 +47,19 @@ void greet(Context& ctx)
     }
 }
 
-QString key(std::u16string_view k)
-{
-    return QString::fromUtf16(k.data(), k.size());
-}
-
+// Every stored number of the settings table, in the table's order, then the last
+// folder.
 void readSettings(Context& ctx, const QString& programFolder)
 {
     AppState& s = ctx.state;
-    s.endMessage = readIniNumber(ctx, u"gxis");
-    s.startMessage = readIniNumber(ctx, u"KAISI");
-    s.sendEsc = readIniNumber(ctx, u"ESC");
-    s.languageSetting = readIniNumber(ctx, u"言語");
+    for (const Setting& setting : settingsTable)
+        if (setting.stored())
+            s.*setting.field = readIniNumber(ctx, setting.key);
     s.readingLanguage = s.languageSetting;
-    s.splitOnDashes = readIniNumber(ctx, u"区切");
-    s.foreignSpeed = readIniNumber(ctx, u"speed");
-    s.foreignPitch = readIniNumber(ctx, u"pit");
-    s.japaneseSpeed = readIniNumber(ctx, u"speedj");
-    s.japanesePitch = readIniNumber(ctx, u"pitj");
-    s.lastFolder = readIni(ctx, key(lastFolderKey), programFolder);
+    s.lastFolder = readIni(ctx, QString::fromUtf16(lastFolderKey.data(), qsizetype(lastFolderKey.size())),
+                           programFolder);
     if (s.lastFolder.isEmpty())
         s.lastFolder = programFolder;
-    s.listSpeechMode = readIniNumber(ctx, u"mesflg");
 }
 
 void sizeWindow(Context& ctx)
@@ -97,16 +88,14 @@ bool Form_Load(Context& ctx, const StartupOptions& options)
     if (!loadCharacter(ctx, options))
         return false;
     AppState& s = ctx.state;
-    s.characterVisibility = readIniNumber(ctx, u"PEEDY");
+    readSettings(ctx, options.programFolder);
     greet(ctx);
 
     // The language, speed and pitch tables and the shared strings are constants.
     s.convMode = 1;
-    readSettings(ctx, options.programFolder);
     setCaption(ctx);
     sizeWindow(ctx);
     s.helpMode = 0;
-    s.charsPerRead = readIniNumber(ctx, u"文字数");
     showStatus(ctx);
     if (ctx.view)
         ctx.view->setTestMenuVisible(showsTestMenu(options.programFolder));

@@ -35,14 +35,6 @@ void sayUnusable(const QString& key, const QString& value, int defaultValue)
 
 } // namespace
 
-const NumberKey* numberKeyOf(std::u16string_view key)
-{
-    for (const NumberKey& k : numberKeys)
-        if (k.key == key)
-            return &k;
-    return nullptr;
-}
-
 QString readIni(Context& ctx, const QString& key, const QString& defaultValue)
 {
     // The value is not cut at 89 bytes: that was the size of a fixed buffer, and
@@ -52,11 +44,11 @@ QString readIni(Context& ctx, const QString& key, const QString& defaultValue)
 
 int readIniNumber(Context& ctx, std::u16string_view key)
 {
-    const NumberKey* k = numberKeyOf(key);
-    Q_ASSERT_X(k, "readIniNumber", "not a numeric settings key");
+    const Setting* k = settingOf(key);
+    Q_ASSERT_X(k, "readIniNumber", "not a stored setting");
     if (!k)
         return 0;
-    const QString name = QString::fromUtf16(k->key.data(), qsizetype(k->key.size()));
+    const QString name = k->keyText();
     const QString stored = readIni(ctx, name, missing);
     if (stored == missing)
         return k->defaultValue;

@@ -3,6 +3,7 @@
 #include "base/CharSet.h"
 #include "base/Context.h"
 #include "base/Text.h"
+#include "base/TextScanner.h"
 #include "esperanto/EsperantoUtterance.h"
 #include "esperanto/ItalianRespelling.h"
 #include "esperanto/WordConversion.h"
@@ -10,15 +11,12 @@
 namespace {
 
 const QString lineBreak = QStringLiteral("\r\n");
-constexpr CharSet quoteMarks = u"\"”“";
 constexpr CharSet urlCharacters = u"./@#~_-0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr CharSet schemeLetters = u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ^~";
-constexpr CharSet sentenceEnds = u".?!";
 // Marks that end a piece; the full-width ones are said, the quotes and brackets not.
 constexpr CharSet pieceEnds = u";？！。「」";
 constexpr CharSet keptPieceEnds = u"？！。";
 constexpr CharSet wordEnds = u" ,.()";
-constexpr CharSet digits = u"1234567890";
 // A piece that is one of these alone is not said.
 constexpr CharSet loneMarks = u",.?。,()[]:;";
 
@@ -28,22 +26,14 @@ bool in(const CharSet& set, QChar c)
 }
 
 // Walks a chunk and collects its pieces, one per utterance.
-class Splitter {
+class Splitter : TextScanner {
 public:
-    Splitter(Context& ctx, const QString& text) : ctx_(ctx), t_(text) {}
+    using TextScanner::TextScanner;
 
-    void run()
-    {
-        ctx_.reader.lineWidth = 0;
-        while (i_ < t_.size() && ctx_.state.stopFlag == 0)
-            step();
-        speak();
-    }
+    void run() { walkMeasuringLines(); }
 
 private:
-    QChar at(qsizetype i) const { return i < t_.size() ? t_.at(i) : QChar(); }
-    bool lineBreakAt(qsizetype i) const { return QStringView(t_).mid(i, 2) == lineBreak; }
-    void speak() { Espsub2(ctx_, acc_); }
+    void speak() override { Espsub2(ctx_, acc_); }
 
     // Keeps the characters at the end of the accumulator that may belong to an address
     // and speaks what stands before them.
@@ -66,11 +56,11 @@ private:
         speak();
     }
 
-    void step()
+    void step() override
     {
         ReaderState& r = ctx_.reader;
         r.lineWidth += widthOf(t_.at(i_));
-        if (QStringView(t_).mid(i_, 3) == u"://" && !acc_.isEmpty()) {
+        if (textAt(i_, u"://") && !acc_.isEmpty()) {
             splitOffTail(schemeLetters);
             acc_ += QStringLiteral("://");
             i_ += 3;
@@ -88,21 +78,12 @@ private:
         }
         const QChar c = t_.at(i_);
         if (in(sentenceEnds, c)) {
-            const QChar next = at(i_ + 1);
-            if (next == u' ' || (!next.isNull() && in(quoteMarks, next))) {
-                acc_ += c;
-                speak();
-                i_ += 2;
-                return;
-            }
-            if (lineBreakAt(i_ + 1)) {
+            // The chunk's end is no sentence end of its own: a final mark is said with the rest.
+            const SentenceEnd end = takeSentenceEnd(false);
+            if (end == SentenceEnd::beforeLineBreak)
                 r.lineWidth = 0;
-                acc_ += c;
-                speak();
-                i_ += 3;
+            if (end != SentenceEnd::inWord)
                 return;
-            }
-            acc_ += c; // a dot inside 3.14 or k.t.p
         } else if (lineBreakAt(i_)) {
             i_ += 2;
             if (r.lineWidth < wrapWidth) {
@@ -120,21 +101,14 @@ private:
             if (in(keptPieceEnds, c))
                 acc_ += c;
             speak();
-        } else if (c == u':' && !(i_ + 1 < t_.size() && in(digits, t_.at(i_ + 1)))) {
+        } else if (c == u':' && !digitAt(i_ + 1)) {
             acc_ += c; // a clock time such as 10:30 stays whole
             speak();
-        } else if (ctx_.state.wordByWord == 1 && in(wordEnds, c)) {
-            speak();
         } else {
-            acc_ += c;
+            takePlain(c, wordEnds);
         }
         ++i_;
     }
-
-    Context& ctx_;
-    const QString& t_;
-    QString acc_;
-    qsizetype i_ = 0;
 };
 
 } // namespace

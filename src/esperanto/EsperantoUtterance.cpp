@@ -57,26 +57,29 @@ void paroliESP(Context& ctx, QString converted)
     paroliESP2(ctx, utterance);
 }
 
-void paroliESP2(Context& ctx, QString utterance)
+QString cleanUtterance(QString utterance, int convMode)
 {
-    ctx.writeTrace(QStringLiteral("paroliESP2 "), utterance);
-    const AppState& s = ctx.state;
-    if (s.stopFlag != 0)
-        return;
-    utterance = trimBlanks(utterance);
     qsizetype lead = 0;
     while (lead < utterance.size() && leadingMarks.contains(utterance.at(lead)))
         ++lead;
     utterance.remove(0, lead);
-    if (s.convMode == 3 && utterance.endsWith(u'.'))
+    if (convMode == 3 && utterance.endsWith(u'.'))
         utterance.chop(1);
-    if (utterance.size() == 1 && loneMarks.contains(utterance.front())) {
-        // a lone mark is not said
-    } else if (!trimBlanks(utterance).isEmpty()) {
-        if (s.convMode == 3 && utterance.size() < shortUtterance)
-            utterance += u'　';
+    if ((utterance.size() == 1 && loneMarks.contains(utterance.front())) || trimBlanks(utterance).isEmpty())
+        return {};
+    if (convMode == 3 && utterance.size() < shortUtterance)
+        utterance += u'　';
+    return utterance;
+}
+
+void paroliESP2(Context& ctx, QString utterance)
+{
+    ctx.writeTrace(QStringLiteral("paroliESP2 "), utterance);
+    if (ctx.state.stopFlag != 0)
+        return;
+    utterance = cleanUtterance(trimBlanks(utterance), ctx.state.convMode);
+    if (!utterance.isEmpty())
         genieSUB(ctx, QStringLiteral("speak"), utterance, QStringLiteral("proliESP2"));
-    }
     if (ctx.events)
         ctx.events->processEvents();
 }

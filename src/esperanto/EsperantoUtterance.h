@@ -16,3 +16,9 @@ void paroliESP(Context& ctx, QString converted);
 // Cleans the utterance up and sends it with "speak", then lets pending events run
 // so that a Stop can arrive. After a Stop it sends nothing.
 void paroliESP2(Context& ctx, QString utterance);
+
+// What every utterance of the readers goes through last, its blanks trimmed already:
+// leading commas and full stops are dropped; for the Japanese voice (convMode 3) a final full stop too,
+// and a short utterance gets an ideographic space after it, since the voice clips very
+// short ones. Empty when nothing is left to say: a lone mark is not said.
+QString cleanUtterance(QString utterance, int convMode);

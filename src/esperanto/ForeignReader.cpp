@@ -4,6 +4,8 @@
 #include "base/Context.h"
 #include "base/Languages.h"
 #include "base/Text.h"
+#include "base/TextScanner.h"
+#include "esperanto/EsperantoUtterance.h"
 #include "esperanto/SymbolKana.h"
 #include "esperanto/UrlSpelling.h"
 #include "platform/EventPump.h"
@@ -13,15 +15,12 @@
 
 namespace {
 
-const QString lineBreak = QStringLiteral("\r\n");
 constexpr CharSet endCharacters = u"：？！。、?!」";
 constexpr CharSet wordEndCharacters = u", 　)）";
 constexpr CharSet cutAfterBlank = u".?!:";
-constexpr CharSet quoteMarks = u">＞";
+constexpr CharSet mailQuoteMarks = u">＞";
 constexpr CharSet urlCharacters = u"abcdefghijklmnopqrstuvwxyz0123456789-_:/~#.";
 constexpr CharSet addressCharacters = u"abcdefghijklmnopqrstuvwxyz0123456789-_@.";
-constexpr CharSet leadingMarks = u",.。、．";
-constexpr CharSet loneMarks = u"。、,.?!？！」）（";
 constexpr CharSet noCutAfter = u"おご";
 
 // For the Japanese voice a long utterance is cut before a word head once it holds
@@ -29,11 +28,10 @@ constexpr CharSet noCutAfter = u"おご";
 constexpr qsizetype longUtterance = 60;
 // Of the three limits the program knows (30, 40, 50), the last is the one in force.
 constexpr int wordCountLimit = 50;
-constexpr qsizetype shortUtterance = 10;
 
 bool endsWithQuoteMark(const QString& text)
 {
-    return !text.isEmpty() && quoteMarks.contains(text.back());
+    return !text.isEmpty() && mailQuoteMarks.contains(text.back());
 }
 
 // Leading address characters of `text`; `rest` gets what follows.
@@ -58,39 +56,38 @@ bool mapSpokenSpan(const QString& u, qsizetype& from, qsizetype& to)
 }
 
 // Walks a chunk and collects its utterances.
-class Cutter {
+class Cutter : TextScanner {
 public:
-    Cutter(Context& ctx, const QString& text) : ctx_(ctx), t_(text) {}
+    using TextScanner::TextScanner;
 
+    // Unlike the other readers' walk, the first step is taken even after a Stop.
     void run()
     {
-        ReaderState& r = ctx_.reader;
-        const AppState& s = ctx_.state;
-        r.lineWidth = 0;
+        ctx_.reader.lineWidth = 0;
         for (i_ = 0; i_ < t_.size(); ++i_) {
-            step(r, s);
-            if (s.stopFlag != 0)
+            step();
+            if (ctx_.state.stopFlag != 0)
                 break;
         }
         speak();
     }
 
 private:
-    bool lineBreakAt(qsizetype i) const { return QStringView(t_).mid(i, 2) == lineBreak; }
-    QChar at(qsizetype i) const { return i < t_.size() ? t_.at(i) : QChar(); }
-
-    void speak()
+    void speak() override
     {
         paroliSBY(ctx_, acc_);
         acc_.clear();
         count_ = 0;
     }
 
-    void step(ReaderState& r, const AppState& s)
+    // One character; the walk moves the cursor past it.
+    void step() override
     {
+        ReaderState& r = ctx_.reader;
+        const AppState& s = ctx_.state;
         QString c(t_.at(i_));
         r.lineWidth += widthOf(t_.at(i_));
-        if (quoteMarks.contains(c.front()) && !endsWithQuoteMark(acc_))
+        if (mailQuoteMarks.contains(c.front()) && !endsWithQuoteMark(acc_))
             speak(); // a quote mark starts a new utterance; a run of them stays together
         bool cut = endCharacters.contains(c.front()) || (s.wordByWord != 0 && wordEndCharacters.contains(c.front()));
         bool emptied = false;
@@ -138,10 +135,6 @@ private:
             speak();
     }
 
-    Context& ctx_;
-    const QString& t_;
-    QString acc_;
-    qsizetype i_ = 0;
     int count_ = 0;
 };
 
@@ -197,18 +190,9 @@ void paroliSB(Context& ctx, QString utterance)
         utterance = utterance.left(from) + symbolKana(utterance.mid(from, to - from), 0) + utterance.mid(to);
     else if (s.languageSetting != lang::japanese)
         utterance = symbolKana(utterance, 1);
-    qsizetype lead = 0;
-    while (lead < utterance.size() && leadingMarks.contains(utterance.at(lead)))
-        ++lead;
-    utterance.remove(0, lead);
-    if (s.convMode == 3 && utterance.endsWith(u'.'))
-        utterance.chop(1);
-    if (utterance.size() == 1 && loneMarks.contains(utterance.front()))
+    utterance = cleanUtterance(utterance, s.convMode);
+    if (utterance.isEmpty())
         return;
-    if (trimBlanks(utterance).isEmpty())
-        return;
-    if (s.convMode == 3 && utterance.size() < shortUtterance)
-        utterance += u'　';
     genieSUB(ctx, QStringLiteral("speak"), utterance, QStringLiteral("proliSB"));
     if (ctx.events)
         ctx.events->processEvents();

@@ -4,6 +4,7 @@
 #include "base/Context.h"
 #include "base/Languages.h"
 #include "base/Text.h"
+#include "base/TextScanner.h"
 #include "esperanto/UrlSpelling.h"
 #include "japanese/MixedRun.h"
 #include "platform/TextBox.h"
@@ -11,15 +12,11 @@
 
 namespace {
 
-const QString lineBreak = QStringLiteral("\r\n");
-constexpr CharSet quoteMarks = u"\"”“";
 constexpr CharSet urlCharacters = u"./@~_-#0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-constexpr CharSet sentenceEnds = u".?!";
 // Marks that end a run; the first four stay with it, the others are dropped.
 constexpr CharSet runCutMarks = u";？！。，「」|\"”“";
 constexpr CharSet keptRunCutMarks = u"？！。，";
 constexpr CharSet wordEnds = u" ,.()|";
-constexpr CharSet digits = u"1234567890";
 // Marks that end a piece of a mixed run (a blank as well, word by word).
 constexpr CharSet pieceCutMarks = u"。？!、?!";
 constexpr CharSet askingEnds = u".?!";
@@ -28,22 +25,14 @@ constexpr CharSet noCutAfter = u"おご";
 constexpr qsizetype longPiece = 50;
 
 // Walks a chunk and collects its runs.
-class RunCutter {
+class RunCutter : TextScanner {
 public:
-    RunCutter(Context& ctx, const QString& text) : ctx_(ctx), t_(text) {}
+    using TextScanner::TextScanner;
 
-    void run()
-    {
-        ctx_.reader.lineWidth = 0;
-        while (i_ < t_.size() && ctx_.state.stopFlag == 0)
-            step();
-        speak();
-    }
+    void run() { walkMeasuringLines(); }
 
 private:
-    QChar at(qsizetype i) const { return i < t_.size() ? t_.at(i) : QChar(); }
-    bool lineBreakAt(qsizetype i) const { return QStringView(t_).mid(i, 2) == lineBreak; }
-    void speak() { JAPsub2(ctx_, acc_); }
+    void speak() override { JAPsub2(ctx_, acc_); }
 
     void collectAddress()
     {
@@ -76,15 +65,15 @@ private:
         collectAddress();
     }
 
-    void step()
+    void step() override
     {
         ReaderState& r = ctx_.reader;
         r.lineWidth += widthOf(t_.at(i_));
-        if (QStringView(t_).mid(i_, 7) == u"http://")
+        if (textAt(i_, u"http://"))
             url();
         if (at(i_) == u'@' && i_ < t_.size() && !acc_.isEmpty())
             mailAddress();
-        if (QStringView(t_).mid(i_, 3) == u" - ") {
+        if (textAt(i_, u" - ")) {
             speak();
             i_ += 2; // the blank after the dash is read like any blank
         }
@@ -92,21 +81,11 @@ private:
             return;
         const QChar c = t_.at(i_);
         if (sentenceEnds.contains(c)) {
-            const QChar next = at(i_ + 1);
-            if (i_ + 1 >= t_.size() || next == u' ' || quoteMarks.contains(next)) {
-                acc_ += c;
-                speak();
-                i_ += 2;
-                return;
-            }
-            if (lineBreakAt(i_ + 1)) {
-                acc_ += c;
-                speak();
-                i_ += 3;
+            const SentenceEnd end = takeSentenceEnd(true);
+            if (end == SentenceEnd::beforeLineBreak)
                 r.lineWidth = 0;
+            if (end != SentenceEnd::inWord)
                 return;
-            }
-            acc_ += c; // a full stop inside 3.14
         } else if (lineBreakAt(i_)) {
             lineEnd(r);
             return;
@@ -114,13 +93,11 @@ private:
             if (keptRunCutMarks.contains(c))
                 acc_ += c;
             speak();
-        } else if ((c == u':' || c == u',') && i_ + 1 < t_.size() && !digits.contains(t_.at(i_ + 1))) {
+        } else if ((c == u':' || c == u',') && i_ + 1 < t_.size() && !digitAt(i_ + 1)) {
             acc_ += c; // 10:30 and 1,000 stay whole
             speak();
-        } else if (ctx_.state.wordByWord == 1 && wordEnds.contains(c)) {
-            speak();
         } else {
-            acc_ += c;
+            takePlain(c, wordEnds);
         }
         ++i_;
     }
@@ -142,35 +119,27 @@ private:
         }
         r.lineWidth = 0;
     }
-
-    Context& ctx_;
-    const QString& t_;
-    QString acc_;
-    qsizetype i_ = 0;
 };
 
 // Walks a mixed run and collects its pieces.
-class PieceCutter {
+class PieceCutter : TextScanner {
 public:
-    PieceCutter(Context& ctx, const QString& run) : ctx_(ctx), src_(run), blankCuts_(ctx.state.wordByWord != 0) {}
-
-    void run()
+    PieceCutter(Context& ctx, const QString& run)
+        : TextScanner(ctx, run)
+        , blankCuts_(ctx.state.wordByWord != 0)
     {
-        while (ctx_.state.stopFlag == 0 && i_ < src_.size())
-            step();
-        splitMixedRun(ctx_, acc_);
     }
 
+    void run() { walk(); }
+
 private:
-    QChar at(qsizetype i) const { return i < src_.size() ? src_.at(i) : QChar(); }
-    bool lineBreakAt(qsizetype i) const { return QStringView(src_).mid(i, 2) == lineBreak; }
-    bool digitAfter(qsizetype i) const { return i + 1 < src_.size() && isAsciiDigit(src_.at(i + 1)); }
+    void speak() override { splitMixedRun(ctx_, acc_); }
     QStringView last() const { return acc_.isEmpty() ? QStringView() : QStringView(acc_).right(1); }
 
-    void step()
+    void step() override
     {
         bool flush = false;
-        QString c = QString(src_.at(i_));
+        QString c = QString(t_.at(i_));
         // The elided article l' stays whole.
         if (!(acc_.endsWith(u'l') && c == u"'")) {
             if (lineBreakAt(i_))
@@ -201,7 +170,7 @@ private:
             flush = true;
         }
         i_ += 2;
-        const QString c = i_ < src_.size() ? QString(src_.at(i_)) : QString();
+        const QString c = i_ < t_.size() ? QString(t_.at(i_)) : QString();
         if (!acc_.isEmpty()) {
             if (askingEnds.contains(acc_.back()))
                 flush = true;
@@ -214,17 +183,17 @@ private:
     void cutAt(QString& c, bool& flush)
     {
         const QChar ch = c.front();
-        if (pieceCutMarks.contains(ch) || (blankCuts_ && ch == u' ') || ((ch == u',' || ch == u'.') && !digitAfter(i_))) {
+        if (pieceCutMarks.contains(ch) || (blankCuts_ && ch == u' ') || ((ch == u',' || ch == u'.') && !digitAt(i_ + 1))) {
             acc_ += c;
             c.clear();
             const QChar next = at(i_ + 1);
-            if (i_ + 1 < src_.size() && (next == u'"' || next == u'\'')) {
+            if (i_ + 1 < t_.size() && (next == u'"' || next == u'\'')) {
                 acc_ += next;
                 ++i_;
             }
             flush = true;
         } else if ((ch == u'\'' || ch == u'"') && !acc_.isEmpty()) {
-            if (i_ + 1 < src_.size() && src_.at(i_ + 1) == u' ') {
+            if (i_ + 1 < t_.size() && t_.at(i_ + 1) == u' ') {
                 acc_ += c; // a closing quote
                 c.clear();
                 flush = true;
@@ -235,18 +204,14 @@ private:
                 c.clear();
                 flush = true;
             }
-        } else if (ch == u':' && !digitAfter(i_)) {
+        } else if (ch == u':' && !digitAt(i_ + 1)) {
             acc_ += c;
             c.clear();
             flush = true;
         }
     }
 
-    Context& ctx_;
-    const QString src_;
     const bool blankCuts_; // word by word, a blank ends a piece too
-    QString acc_;
-    qsizetype i_ = 0;
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "base/CharSet.h"
 #include "base/Context.h"
 #include "base/Text.h"
+#include "base/TextScanner.h"
 #include "esperanto/EsperantoReader.h"
 #include "esperanto/EsperantoUtterance.h"
 #include "esperanto/WordConversion.h"
@@ -11,41 +12,30 @@
 
 namespace {
 
-const QString lineBreak = QStringLiteral("\r\n");
-constexpr CharSet quoteMarks = u"\"”“";
-constexpr CharSet sentenceEnds = u".?!";
 // Marks that end a piece; the full-width ones stay with it, the others are dropped.
 constexpr CharSet pieceCutMarks = u";？！。,「」\"”“";
 constexpr CharSet keptPieceCutMarks = u"？！。";
 constexpr CharSet wordEnds = u" ,.()";
-constexpr CharSet digits = u"1234567890";
 // A piece that is one of these alone is not said.
 constexpr CharSet loneMarks = u",.-=?/。,()[]:;";
 
 // Walks a chunk and collects its pieces.
-class RomajiCutter {
+class RomajiCutter : TextScanner {
 public:
-    RomajiCutter(Context& ctx, const QString& text) : ctx_(ctx), t_(backslashToYen(text)) {}
+    RomajiCutter(Context& ctx, const QString& text) : TextScanner(ctx, backslashToYen(text)) {}
 
-    void run()
-    {
-        while (i_ < t_.size() && ctx_.state.stopFlag == 0)
-            step();
-        speak();
-    }
+    void run() { walk(); }
 
 private:
-    QChar at(qsizetype i) const { return i < t_.size() ? t_.at(i) : QChar(); }
-    bool lineBreakAt(qsizetype i) const { return QStringView(t_).mid(i, 2) == lineBreak; }
-    void speak() { romajiHandOff(ctx_, acc_); }
+    void speak() override { romajiHandOff(ctx_, acc_); }
 
-    void step()
+    void step() override
     {
-        if (QStringView(t_).mid(i_, 3) == u" - ") {
+        if (textAt(i_, u" - ")) {
             speak();
             i_ += 2;
         }
-        if (QStringView(t_).mid(i_, 3) == u"---") {
+        if (textAt(i_, u"---")) {
             speak();
             i_ += 2;
         }
@@ -59,21 +49,10 @@ private:
         }
         lineStart_ = false;
         if (sentenceEnds.contains(c)) {
-            const QChar next = at(i_ + 1);
-            if (i_ + 1 >= t_.size() || next == u' ' || quoteMarks.contains(next)) {
-                acc_ += c;
-                speak();
-                i_ += 2;
+            const SentenceEnd end = takeSentenceEnd(true);
+            lineStart_ = end == SentenceEnd::beforeLineBreak;
+            if (end != SentenceEnd::inWord)
                 return;
-            }
-            if (lineBreakAt(i_ + 1)) {
-                acc_ += c;
-                speak();
-                i_ += 3;
-                lineStart_ = true;
-                return;
-            }
-            acc_ += c;
         } else if (lineBreakAt(i_)) {
             acc_ += u' ';
             i_ += 2;
@@ -87,21 +66,15 @@ private:
             if (keptPieceCutMarks.contains(c))
                 acc_ += c;
             speak();
-        } else if (c == u':' && i_ + 1 < t_.size() && !digits.contains(t_.at(i_ + 1))) {
+        } else if (c == u':' && i_ + 1 < t_.size() && !digitAt(i_ + 1)) {
             acc_ += c;
-            speak();
-        } else if (ctx_.state.wordByWord == 1 && wordEnds.contains(c)) {
             speak();
         } else {
-            acc_ += c;
+            takePlain(c, wordEnds);
         }
         ++i_;
     }
 
-    Context& ctx_;
-    const QString t_;
-    QString acc_;
-    qsizetype i_ = 0;
     bool lineStart_ = true;
 };
 

@@ -2,6 +2,7 @@
 #include "esperanto/EsperantoUtterance.h"
 #include "base/Text.h"
 #include "support/TestText.h"
+#include "support/ReaderTest.h"
 #include "support/Utterances.h"
 
 #include <gtest/gtest.h>
@@ -9,27 +10,11 @@
 namespace {
 
 // The Esperanto reader as the dispatch calls it: language Esperanto, Italian voice.
-struct EsperantoReader : ::testing::Test {
-    FakeWorld w;
-    AppState& st = w.ctx.state;
-
+struct EsperantoReader : ReaderTest<Espsub1> {
     EsperantoReader()
     {
         st.languageSetting = st.readingLanguage = 2;
         st.requestedLanguageId = QStringLiteral(" 1040");
-    }
-
-    QStringList read(const char16_t* chunk)
-    {
-        w.character.calls.clear();
-        Espsub1(w.ctx, s(chunk));
-        return spokenTexts(w.character);
-    }
-
-    void expectReadings(std::initializer_list<Reading> rows)
-    {
-        for (const Reading& row : rows)
-            EXPECT_EQ(u8s(read(row.chunk)), u8s(textsOf(row.utterances))) << u8(s(row.chunk));
     }
 };
 
@@ -66,6 +51,15 @@ TEST_F(EsperantoReader, AWideLineGoesOnIntoTheNextUntilABlankLine)
         // full-width characters count two: 25 of them make a wide line
         {u"ａａａａａａａａａａａａａａａａａａａａａａａａａ\r\nmi", {u"ａａａａａａａａａａａａａａａａａａａａａａａａａ mi"}},
     });
+}
+
+TEST_F(EsperantoReader, ALineIsWideFromFiftyUnitsWithItsCarriageReturn)
+{
+    const QString br = QStringLiteral("\r\n");
+    const QString narrow = QStringLiteral("mi ").repeated(16); // 48 units and the carriage return: 49
+    EXPECT_EQ(u8s(read(narrow + br + QStringLiteral("vi"))), u8s({narrow.trimmed(), QStringLiteral("vi")}));
+    const QString wide = narrow + u'a'; // 50: wrapped text
+    EXPECT_EQ(u8s(read(wide + br + QStringLiteral("vi"))), u8s({wide + QStringLiteral(" vi")}));
 }
 
 TEST_F(EsperantoReader, AddressesArePiecesOfTheirOwn)

@@ -1,6 +1,7 @@
 #include "esperanto/ForeignReader.h"
 #include "esperanto/SymbolKana.h"
 #include "support/TestText.h"
+#include "support/ReaderTest.h"
 #include "support/Utterances.h"
 
 #include <gtest/gtest.h>
@@ -8,28 +9,11 @@
 namespace {
 
 // The foreign reader as the dispatch calls it, with English.
-struct ForeignReader : ::testing::Test {
-    FakeWorld w;
-    AppState& st = w.ctx.state;
-
+struct ForeignReader : ReaderTest<yomiage> {
     ForeignReader()
     {
         st.languageSetting = st.readingLanguage = 4;
         st.characterShown = 1;
-    }
-
-    // The utterances, without the opening's stop.
-    QStringList read(const char16_t* chunk)
-    {
-        w.character.calls.clear();
-        yomiage(w.ctx, s(chunk));
-        return spokenTexts(w.character);
-    }
-
-    void expectReadings(std::initializer_list<Reading> rows)
-    {
-        for (const Reading& row : rows)
-            EXPECT_EQ(u8s(read(row.chunk)), u8s(textsOf(row.utterances))) << u8(s(row.chunk));
     }
 };
 
@@ -92,6 +76,24 @@ TEST_F(ForeignReader, TheReadingIsOpenedAgainByTheReader)
     st.requestedLanguageId = QStringLiteral(" 1033");
     read(u"Hi.");
     EXPECT_EQ(u8s(w.character.calls), u8s({"stop", "id:1033", "speak:LIRAVO", "speak:Hi."}));
+}
+
+// After a Japanese reading (convMode 3) the Japanese voice reads on, and a long utterance
+// (more than 60 characters, or more than 50 since the last comma) is cut at the next
+// blank, or before a word head that follows hiragana, but not after the prefixes お and ご.
+TEST_F(ForeignReader, AfterAJapaneseReadingLongUtterancesAreCut)
+{
+    st.convMode = 3;
+    // 51 characters without a comma: the next blank cuts
+    EXPECT_EQ(u8s(read(u"alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu nu")),
+              u8s({"alpha beta gamma delta epsilon zeta eta theta iota kappa", "lambda mu nu"}));
+    const QString kanji = QStringLiteral(u"漢字");
+    const QString kana(61, u'あ');
+    EXPECT_EQ(u8s(read(kana + kanji)), u8s({kana, kanji + u'　'}));
+    for (const char16_t prefix : {u'お', u'ご'}) {
+        const QString honorific = QString(60, u'あ') + prefix + kanji;
+        EXPECT_EQ(u8s(read(honorific)), u8s({honorific}));
+    }
 }
 
 TEST(SymbolKana, NamesInOrderAndTheMapOnlyWhenSomethingChanged)

@@ -2,6 +2,7 @@
 #include "japanese/JapaneseReader.h"
 #include "japanese/MixedRun.h"
 #include "support/TestText.h"
+#include "support/ReaderTest.h"
 #include "support/Utterances.h"
 
 #include <gtest/gtest.h>
@@ -9,25 +10,8 @@
 namespace {
 
 // The Japanese-voice reader as the dispatch calls it.
-struct JapaneseReader : ::testing::Test {
-    FakeWorld w;
-    AppState& st = w.ctx.state;
-
+struct JapaneseReader : ReaderTest<nihongo> {
     void setLanguage(int language) { st.languageSetting = st.readingLanguage = language; }
-
-    QStringList read(const QString& chunk)
-    {
-        w.character.calls.clear();
-        nihongo(w.ctx, chunk);
-        return spokenTexts(w.character);
-    }
-    QStringList read(const char16_t* chunk) { return read(s(chunk)); }
-
-    void expectReadings(std::initializer_list<Reading> rows)
-    {
-        for (const Reading& row : rows)
-            EXPECT_EQ(u8s(read(row.chunk)), u8s(textsOf(row.utterances))) << u8(s(row.chunk));
-    }
 };
 
 const char16_t* const fiftyWide = u"ああああああああああああああああああああああああああ"; // 26 kana: 52 units
@@ -98,8 +82,10 @@ TEST_F(JapaneseReader, LongMixedPiecesAreCutBeforeAWordThatFollowsHiragana)
     const QString kana(51, u'あ');
     const QString kanji = QStringLiteral(u"漢字");
     EXPECT_EQ(u8s(read(kana + kanji)), u8s({kana, kanji + u'　'}));
-    const QString honorific = QString(50, u'あ') + u'お';
-    EXPECT_EQ(u8s(read(honorific + kanji)), u8s({honorific + kanji}));
+    for (const char16_t prefix : {u'お', u'ご'}) {
+        const QString honorific = QString(50, u'あ') + prefix;
+        EXPECT_EQ(u8s(read(honorific + kanji)), u8s({honorific + kanji}));
+    }
 }
 
 TEST_F(JapaneseReader, StopDuringAMixedReadingEndsIt)

@@ -1,33 +1,18 @@
 #include "japanese/RomajiReader.h"
 #include "support/TestText.h"
+#include "support/ReaderTest.h"
 #include "support/Utterances.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct RomajiReader : ::testing::Test {
-    FakeWorld w;
-    AppState& st = w.ctx.state;
-
+struct RomajiReader : ReaderTest<romajiReader> {
     RomajiReader()
     {
         st.languageSetting = st.readingLanguage = 10;
         st.requestedLanguageId = QStringLiteral(" 1041");
         st.convMode = 3; // after a Japanese reading
-    }
-
-    QStringList read(const char16_t* chunk)
-    {
-        w.character.calls.clear();
-        romajiReader(w.ctx, s(chunk));
-        return spokenTexts(w.character);
-    }
-
-    void expectReadings(std::initializer_list<Reading> rows)
-    {
-        for (const Reading& row : rows)
-            EXPECT_EQ(u8s(read(row.chunk)), u8s(textsOf(row.utterances))) << u8(s(row.chunk));
     }
 };
 

@@ -4,7 +4,8 @@
 
 #include "character/SoundFileSink.h"
 #include "character/WavFileSink.h"
-#include "character/qt/DeviceSink.h"
+#include "character/qt/AudioSinkFactory.h"
+#include "character/qt/SoundDeviceSink.h"
 
 SpeechOutput::SpeechOutput() = default;
 SpeechOutput::~SpeechOutput() = default;
@@ -12,7 +13,7 @@ SpeechOutput::~SpeechOutput() = default;
 bool SpeechOutput::open(const QString& wavPath, QString& why)
 {
     if (wavPath.isEmpty()) {
-        auto device = std::make_unique<DeviceSink>();
+        auto device = makeDeviceSink();
         device_ = device.get();
         sink_ = std::move(device);
         return true;

@@ -5,7 +5,7 @@
 #include <QString>
 #include <memory>
 
-class DeviceSink;
+class SoundDeviceSink;
 class SoundFileSink;
 class WavFileSink;
 struct ReadOptions;
@@ -48,5 +48,5 @@ private:
     std::unique_ptr<AudioSink> sink_;
     WavFileSink* wav_ = nullptr;
     SoundFileSink* soundFile_ = nullptr;
-    DeviceSink* device_ = nullptr;
+    SoundDeviceSink* device_ = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "TextOptions.h"
 
-#include "base/Ini.h"
+#include "base/Settings.h"
 
 #include <QCommandLineParser>
 #include <array>
@@ -15,14 +15,6 @@ constexpr std::array<const char*, 14> modeOptions = {
     "lang", "word-by-word", "balloon-converted", "ignore-quote", "chars-per-read", "speed",
     "pitch", "speedj", "pitchj", "start-message", "no-end-message", "print", "blocks", "split-on-dashes"};
 
-const NumberKey& keyOf(std::u16string_view key)
-{
-    for (const NumberKey& k : numberKeys)
-        if (k.key == key)
-            return k;
-    return numberKeys.front();
-}
-
 // A whole number within the range the settings file allows for the key.
 bool readNumber(const QCommandLineParser& parser, const char* option, std::u16string_view key, int& value,
                 QString& error)
@@ -30,7 +22,7 @@ bool readNumber(const QCommandLineParser& parser, const char* option, std::u16st
     const QString name = QString::fromLatin1(option);
     if (!parser.isSet(name))
         return true;
-    const NumberKey& range = keyOf(key);
+    const Setting& range = *settingOf(key);
     bool numeric = false;
     const int number = parser.value(name).trimmed().toInt(&numeric);
     if (!numeric || number < range.low || number > range.high) {

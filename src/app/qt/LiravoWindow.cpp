@@ -347,8 +347,8 @@ void LiravoWindow::connectSettings()
         button(QStringLiteral("OptionY(%1)").arg(i), [this, i] { OptionY_Click(ctx_, i); });
     for (int i = 0; i < balloonOptionCount; ++i)
         button(QStringLiteral("OPTF1(%1)").arg(i), [this, i] { OPTF1_Click(ctx_, i); });
-    button(QString::fromLatin1(slowlyBox.name), [this] { slowly_Click(ctx_); });
-    button(QString::fromLatin1(dainariBox.name), [this] { dainari_Click(ctx_); });
+    button(QString::fromLatin1(slowlyBox.control), [this] { slowly_Click(ctx_); });
+    button(QString::fromLatin1(dainariBox.control), [this] { dainari_Click(ctx_); });
 }
 
 // Each settings menu is a group of exclusive entries; the entry of the value in force

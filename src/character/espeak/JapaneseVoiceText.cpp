@@ -1,5 +1,6 @@
 #include "character/espeak/JapaneseVoiceText.h"
 
+#include "character/espeak/JapaneseSymbols.h"
 #include "character/espeak/KanaPhonemes.h"
 
 #include <QRegularExpression>
@@ -32,6 +33,31 @@ constexpr QStringView pieceBreaks = u" \u3000。、．，！？.,!?";
 // Characters that belong to the one before them: a piece never starts with one.
 constexpr QStringView joiners = u"ァィゥェォャュョッヮーｧｨｩｪｫｬｭｮｯｰ゛゜ﾞﾟ";
 
+// A small kana that begins a word is said as the big one ("ょう" of a cut きょう as ヨウ).
+constexpr QStringView smallKana = u"ァィゥェォャュョヮヵヶぁぃぅぇぉゃゅょゎゕゖ";
+constexpr QStringView bigKana = u"アイウエオヤユヨワカカあいうえおやゆよわかか";
+constexpr QStringView iterationMarks = u"ゝゞヽヾ";
+constexpr QStringView voicedIterationMarks = u"ゞヾ";
+constexpr QStringView smallTsu = u"ッっ";
+
+bool isKana(QChar c)
+{
+    return c.unicode() >= 0x3041 && c.unicode() <= 0x30FF && c != u'・';
+}
+
+// The kana an iteration mark stands for: the one before it, voiced for ゞ and ヾ when it
+// has a voiced form.
+QChar repeated(QChar kana, bool voiced)
+{
+    const QString composed = (QString(kana) + QChar(voicedMark)).normalized(QString::NormalizationForm_C);
+    return voiced && composed.size() == 1 ? composed.at(0) : kana;
+}
+
+bool endsInSmallTsu(const QString& text)
+{
+    return !text.isEmpty() && smallTsu.contains(text.back());
+}
+
 bool isAnyOf(const QString& field, const auto& table)
 {
     for (const char16_t* entry : table) {
@@ -60,19 +86,20 @@ JapaneseVoiceText::~JapaneseVoiceText()
 
 QList<VoiceRun> JapaneseVoiceText::prepare(const QString& text)
 {
-    QList<VoiceRun> runs = splitLatin(fold(text));
+    QList<VoiceRun> runs = splitLatin(JapaneseSymbols::bulletsAndDegrees(fold(text)));
     for (VoiceRun& run : runs) {
         if (!run.latin)
-            run.text = KanaPhonemes::replace(readings(run.text), run.phonemeInput);
+            run.text = KanaPhonemes::replace(wordStartKana(readings(JapaneseSymbols::name(run.text))), run.phonemeInput);
     }
     return runs;
 }
 
 // NFKC joins a half-width kana with its voicing mark (ｶﾞ -> ガ) and folds full-width letters
-// and digits; a mark left over has no kana to join.
+// and digits; a mark left over has no kana to join, but イ with one stands for [ji].
 QString JapaneseVoiceText::fold(const QString& text)
 {
     QString folded = text.normalized(QString::NormalizationForm_KC);
+    folded.replace(QStringLiteral(u"イ\u3099"), QStringLiteral(u"イ゛"));
     folded.remove(QChar(voicedMark));
     folded.remove(QChar(semiVoicedMark));
     return folded;
@@ -144,8 +171,9 @@ void JapaneseVoiceText::appendReadings(QStringView piece, QString& out)
         const QStringList features = QString::fromUtf8(node->feature).split(u',');
         const bool blankBefore = node->rlength > node->length;
         // MeCab may cut a small kana or a ー off an unknown word; it belongs to the kana before.
+        // It may also cut a word after a ッ (アッ|チェア), whose consonant then is not doubled.
         const bool joins = !surface.isEmpty() && joiners.contains(surface.at(0));
-        if ((blankBefore || startsWord(features)) && !joins && !out.isEmpty() && !out.endsWith(u' '))
+        if ((blankBefore || startsWord(features)) && !joins && !out.isEmpty() && !out.endsWith(u' ') && !endsInSmallTsu(out))
             out += u' ';
         out += readingOf(features, surface);
     }
@@ -164,6 +192,30 @@ QString JapaneseVoiceText::readingOf(const QStringList& features, const QString&
             return features.at(field);
     }
     return surface;
+}
+
+// The voice names a small kana or an iteration mark that no kana stands before ("Japanese
+// letter"), as at the start of a line that begins inside a word, or in a word MeCab could
+// not place: a small kana there is read as the big one, a ッ is dropped, and ゝ ヽ repeat
+// the kana before them (ゞ ヾ voiced).
+QString JapaneseVoiceText::wordStartKana(const QString& kana)
+{
+    QString out;
+    out.reserve(kana.size());
+    for (const QChar c : kana) {
+        const bool wordStart = out.isEmpty() || !isKana(out.back());
+        if (iterationMarks.contains(c)) {
+            if (!wordStart)
+                out += repeated(out.back(), voicedIterationMarks.contains(c));
+        } else if (wordStart && smallTsu.contains(c)) {
+            continue;
+        } else if (wordStart && smallKana.contains(c)) {
+            out += bigKana.at(smallKana.indexOf(c));
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 
 bool JapaneseVoiceText::startsWord(const QStringList& features)

@@ -21,6 +21,8 @@ struct mecab_t;
 //   so the particle は is heard as wa), or its reading, or itself when the dictionary has
 //   neither. A blank goes before each independent word so that the voice phrases the
 //   sentence by words rather than as one long word.
+// - Signs are said by their Japanese names, punctuation and brackets as pauses
+//   (JapaneseSymbols); a small kana or iteration mark that begins a word is read as kana.
 // - Kana sequences that the voice misreads become phoneme input (KanaPhonemes).
 //
 // MeCab keeps state per tagger: one object per thread.
@@ -41,6 +43,7 @@ public:
     static QString fold(const QString& text);
     static QList<VoiceRun> splitLatin(const QString& folded);
     QString readings(const QString& japanese);
+    static QString wordStartKana(const QString& kana);
 
 private:
     static qsizetype pieceEnd(const QString& line, qsizetype start);

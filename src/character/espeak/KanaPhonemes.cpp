@@ -9,12 +9,28 @@ namespace {
 constexpr QChar longVowelMark = u'ー';
 
 // Kana -> mnemonics of espeak-ng's Japanese voice.
-inline constexpr RuleTable misreadPairs(std::array<Rule, 24>{{
+// A small ッ doubles the consonant after it, but before p the voice says [h] ("ハッパ" as
+// [hähpä]), before the z and dʑ of ザ-row and ジャ-row kana [s] and [ɕ], and before ç [h].
+inline constexpr RuleTable geminateTriples(std::array<Rule, 11>{{
+    {u"ッピャ", u"pp_ja"},     {u"ッピュ", u"pp_ju"},     {u"ッピョ", u"pp_jo"},     {u"ッピェ", u"pp_je"},
+    {u"ッジャ", u"dd_z\\a"}, {u"ッジュ", u"dd_z\\u"}, {u"ッジョ", u"dd_z\\o"}, {u"ッジェ", u"dd_z\\e"},
+    {u"ッヒャ", u"CCa"},       {u"ッヒュ", u"CCu"},       {u"ッヒョ", u"CCo"},
+}});
+static_assert(geminateTriples.isSound());
+
+inline constexpr RuleTable geminatePairs(std::array<Rule, 10>{{
+    {u"ッパ", u"ppa"},  {u"ッピ", u"ppi"},  {u"ッペ", u"ppe"},  {u"ッポ", u"ppo"},  {u"ッジ", u"dd_z\\i"},
+    {u"ッザ", u"ddza"}, {u"ッズ", u"ddzu"}, {u"ッゼ", u"ddze"}, {u"ッゾ", u"ddzo"}, {u"ッヒ", u"CCi"},
+}});
+static_assert(geminatePairs.isSound());
+
+inline constexpr RuleTable misreadPairs(std::array<Rule, 25>{{
     {u"ヴァ", u"va"},     {u"ヴィ", u"vi"},     {u"ヴェ", u"ve"},      {u"ヴォ", u"vo"},    {u"ヴュ", u"v_ju"},
     {u"ヴョ", u"v_jo"},   {u"ウィ", u"wi"},     {u"ウェ", u"we"},      {u"ウォ", u"wo"},    {u"ウゥ", u"wu"},
     {u"キェ", u"k_je"},   {u"ギェ", u"g_je"},   {u"ニェ", u"n_je"},    {u"ヒェ", u"Ce"},  {u"ビェ", u"b_je"},
     {u"ピェ", u"p_je"},   {u"ミェ", u"m_je"},   {u"リェ", u"r`_je"},   {u"ヂェ", u"d_z\\e"}, {u"シィ", u"s\\i"},
     {u"リャ", u"r`_ja"},  {u"リュ", u"r`_ju"},  {u"リョ", u"r`_jo"},   {u"ツィ", u"t_si"},
+    {u"イ゛", u"ji"}, // the transcription's "ji": a voicing mark that no kana takes
 }});
 static_assert(misreadPairs.isSound());
 
@@ -50,6 +66,32 @@ const char* lengthenedVowelAt(QStringView kana, qsizetype i)
     return row == vowelRow(kana.at(i - 1)) ? vowelMnemonics[std::size_t(row)] : nullptr;
 }
 
+// A misread kana after a small ッ: its first consonant doubled ("k_je" -> "kk_je").
+QString doubled(QStringView mnemonic)
+{
+    const qsizetype consonant = mnemonic.size() > 1 && mnemonic.at(1) == u'\\' ? 2 : 1;
+    return mnemonic.left(consonant).toString() + mnemonic.toString();
+}
+
+// The rule for the kana at `i`, with a ッ before a misread kana taken in; `length` is how
+// many kana it covers and `mnemonic` its sounds.
+bool misreadAt(QStringView kana, qsizetype i, qsizetype& length, QString& mnemonic)
+{
+    const QStringView rest = kana.mid(i);
+    if (const Rule* rule = longestMatch(rest, geminateTriples, geminatePairs)) {
+        length = qsizetype(rule->key.size());
+        mnemonic = toView(rule->value).toString();
+        return true;
+    }
+    const bool geminate = rest.startsWith(u'ッ');
+    if (const Rule* rule = longestMatch(rest.mid(geminate ? 1 : 0), misreadPairs, misreadSingles)) {
+        length = qsizetype(rule->key.size()) + (geminate ? 1 : 0);
+        mnemonic = geminate ? doubled(toView(rule->value)) : toView(rule->value).toString();
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QString KanaPhonemes::replace(const QString& kana, bool& replaced)
@@ -65,20 +107,21 @@ QString KanaPhonemes::replace(const QString& kana, bool& replaced)
             replaced = true;
             continue;
         }
-        const Rule* rule = longestMatch(QStringView(kana).mid(i), misreadPairs, misreadSingles);
-        if (!rule) {
+        qsizetype length = 0;
+        QString mnemonic;
+        if (!misreadAt(kana, i, length, mnemonic)) {
             // The text's own brackets must not open phoneme input.
             out += kana.at(i) == u'[' ? QStringLiteral("[ ") : QString(kana.at(i));
             ++i;
             continue;
         }
-        i += qsizetype(rule->key.size());
+        i += length;
         bool isLong = false;
         while (i < kana.size() && kana.at(i) == longVowelMark) {
             isLong = true;
             ++i;
         }
-        out += QStringLiteral("[[") + (isLong ? QStringLiteral("'") : QString()) + toView(rule->value).toString()
+        out += QStringLiteral("[[") + (isLong ? QStringLiteral("'") : QString()) + mnemonic
             + (isLong ? QStringLiteral(":") : QString()) + QStringLiteral("]]");
         replaced = true;
     }

@@ -11,8 +11,10 @@
 // reading at all for a palatal kana with a small ェ (キェ, ヂェ...), reads シィ long and
 // then names a ー after it, says ツィ as [tswi], ヴョ as [vɯo] and リャ, リュ, リョ with an
 // extra [a], and it reads a kana and a vowel kana of the same vowel as one long syllable, so
-// that a ー after them (ニイー, from -iig-) is left over and named. The katakana
-// transcription and the romaji tables write all of these. Each
+// that a ー after them (ニイー, from -iig-) is left over and named. A small ッ doubles the
+// consonant after it, except before p ([hp]) and before the z and dʑ of ザ- and ジャ-row
+// kana ([sz], [ɕdʑ]); and イ with a voicing mark (the transcription's "ji") is said [i].
+// The katakana transcription and the romaji tables write all of these. Each
 // becomes its sounds ("[[ve]]"), with the long-vowel marks after it as the length and the
 // stress that the voice gives a long vowel ("[['s\i:]]"). Everything else stays kana.
 class KanaPhonemes {

@@ -3,6 +3,7 @@
 #include "character/NullSink.h"
 #include "character/WavFileSink.h"
 #include "character/qt/DeviceSink.h"
+#include "character/qt/PulseSink.h"
 
 std::unique_ptr<AudioSink> makeAudioSink(const QString& setting, QString* warning)
 {
@@ -19,5 +20,15 @@ std::unique_ptr<AudioSink> makeAudioSink(const QString& setting, QString* warnin
     }
     if (!value.isEmpty() && warning)
         *warning = QStringLiteral("Unknown audio setting \"%1\"; the sound device is used").arg(value);
+    return makeDeviceSink();
+}
+
+std::unique_ptr<SoundDeviceSink> makeDeviceSink()
+{
+    // A sound server answers at once when it runs; without one, Qt Multimedia may still find
+    // a device of its own.
+    auto server = std::make_unique<PulseSink>();
+    if (server->waitForServer(std::chrono::milliseconds(500)))
+        return server;
     return std::make_unique<DeviceSink>();
 }

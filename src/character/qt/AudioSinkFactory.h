@@ -1,6 +1,7 @@
 #pragma once
 
 #include "character/AudioSink.h"
+#include "character/qt/SoundDeviceSink.h"
 
 #include <QString>
 #include <memory>
@@ -10,3 +11,7 @@
 // Anything else, or a WAV file that cannot be written, gives a sink anyway (the
 // default device, or silence) and a warning in `warning`.
 std::unique_ptr<AudioSink> makeAudioSink(const QString& setting, QString* warning = nullptr);
+
+// The sink of the user's default sound device: through the sound server when one answers,
+// through Qt Multimedia otherwise.
+std::unique_ptr<SoundDeviceSink> makeDeviceSink();

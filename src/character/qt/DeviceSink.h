@@ -1,7 +1,7 @@
 #pragma once
 
-#include "character/AudioSink.h"
 #include "character/NullSink.h"
+#include "character/qt/SoundDeviceSink.h"
 #include "character/qt/PcmStream.h"
 
 #include <QAudioDevice>
@@ -27,7 +27,7 @@ class DevicePump;
 // take. drain never waits much longer than what is still unheard: when the device stops
 // taking samples, what it has not taken is dropped after that time and a margin, with a
 // warning, and the next utterance tries the device again.
-class DeviceSink : public AudioSink {
+class DeviceSink : public SoundDeviceSink {
 public:
     using StreamMaker = std::function<std::unique_ptr<PcmStream>()>;
 
@@ -47,7 +47,7 @@ public:
     void stop() override;
 
     // True once the device failed: speech is not heard.
-    bool isSilent() const;
+    bool isSilent() const override;
 
 private:
     friend class DevicePump;

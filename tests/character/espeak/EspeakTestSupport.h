@@ -76,3 +76,12 @@ inline SpokenAudio speak(int languageId, const QString& text, const Prosody& pro
     });
     return audio;
 }
+
+// What the ear gets from IPA, without the blanks and stress marks that the phrasing of
+// the words moves about: two texts said alike give the same sounds.
+inline QString soundsOf(QString ipa)
+{
+    for (QChar mark : {QChar(u' '), QChar(u'ˈ'), QChar(u'ˌ'), QChar(u'\n')})
+        ipa.remove(mark);
+    return ipa;
+}

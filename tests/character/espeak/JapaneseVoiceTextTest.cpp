@@ -141,7 +141,7 @@ const std::map<QString, QString>& soundsOfKana()
             {u"フォ", u"ɸo̞"}, {u"ブ", u"bɯᵝ"}, {u"プ", u"pɯᵝ"}, {u"ベ", u"be̞"}, {u"ペ", u"pe̞"}, {u"ボ", u"bo̞"},
             {u"ポ", u"po̞"}, {u"ミェ", u"mʲe̞"}, {u"ミャ", u"mʲä"}, {u"ミュ", u"mʲɯᵝ"}, {u"ミョ", u"mʲo̞"}, {u"リェ", u"ɽʲe̞"},
             {u"リャ", u"ɽʲä"}, {u"リュ", u"ɽʲɯᵝ"}, {u"リョ", u"ɽʲo̞"}, {u"ヴ", u"vɯᵝ"}, {u"ヴァ", u"vä"}, {u"ヴィ", u"vi"},
-            {u"ヴェ", u"ve̞"}, {u"ヴォ", u"vo̞"}, {u"ヴョ", u"vʲo̞"},
+            {u"ヴェ", u"ve̞"}, {u"ヴォ", u"vo̞"}, {u"ヴョ", u"vʲo̞"}, {u"イ゛", u"ji"},
         };
         std::map<QString, QString> map;
         for (const auto& [kana, ipa] : rows)
@@ -179,10 +179,17 @@ QString withoutStressAndLength(QString ipa)
     return ipa;
 }
 
+// A small ッ doubles the consonant: [pp], [ddʑ], [ɕɕ]; a z after it is [ddz], as in グッズ.
+QString doubledConsonant(const QString& sound)
+{
+    return sound.startsWith(u'z') ? QStringLiteral("dd") + sound : sound.at(0) + sound;
+}
+
 } // namespace
 
 // Between vowels, after another kana (one ending in u swallows a ヴ or ウ after it), after
-// ン and before ー: never a character named one by one, always the sound it stands for.
+// ン and before ー: never a character named one by one, always the sound it stands for, and
+// after a small ッ that sound with its consonant doubled.
 TEST(JapaneseVoiceText, EveryTableOutputIsSaidInEveryContext)
 {
     EspeakEngine& engine = sharedEspeak();
@@ -192,16 +199,19 @@ TEST(JapaneseVoiceText, EveryTableOutputIsSaidInEveryContext)
                                 QStringLiteral("ン%1"),  QStringLiteral("%1ー"), QStringLiteral("%1")};
     for (const QString& output : outputs) {
         QString bare = JapaneseVoiceText::fold(output);
+        const bool geminate = bare.startsWith(u'ッ');
         while (bare.startsWith(u'ッ'))
             bare.remove(0, 1);
         const auto sound = soundsOfKana().find(bare);
         ASSERT_NE(sound, soundsOfKana().end()) << "no sound known for " << qPrintable(output);
         for (const QString& context : contexts) {
             const QString text = context.arg(output);
+            // No word starts with a doubled consonant: a ッ there is dropped.
+            const QString expected = geminate && !text.startsWith(u'ッ') ? doubledConsonant(sound->second) : sound->second;
             const QString said = engine.phonemes(languageId::japanese, text);
             EXPECT_FALSE(said.contains(QStringLiteral("(en)"))) << qPrintable(text + QStringLiteral(": ") + said);
-            EXPECT_TRUE(withoutStressAndLength(said).contains(sound->second))
-                << qPrintable(text + QStringLiteral(": ") + said + QStringLiteral(", not ") + sound->second);
+            EXPECT_TRUE(withoutStressAndLength(said).contains(expected))
+                << qPrintable(text + QStringLiteral(": ") + said + QStringLiteral(", not ") + expected);
         }
     }
 }
@@ -216,10 +226,10 @@ TEST(JapaneseVoiceText, MisreadKanaBecomePhonemesAndJapaneseStaysKana)
         {u"プレミイータイン", {phonemeInput(u"プレミ[['i:]]タイン")}},
         // Japanese: kana the voice reads right stay kana; its own brackets open nothing
         {u"旅行に行く", {phonemeInput(u"[[r`_jo]]コーニ イク")}},
-        {u"ヴァイオリンを[[弾く", {phonemeInput(u"[[va]]イオリンヲ [ [  ヒク")}},
+        {u"ヴァイオリンを[[弾く", {phonemeInput(u"[[va]]イオリンヲ、、 ヒク")}},
         {u"ノーヴァイ", {phonemeInput(u"ノー [[va]]イ")}}, // novaj: not the dictionary's バイ
         {u"ゲームをする", {kana(u"ゲームヲ スル")}},
-        {u"[[ア]]", {kana(u"[[ ア ]]")}},
+        {u"[[ア]]", {kana(u"、、 ア、、")}},
     };
     for (const PreparedCase& c : cases)
         EXPECT_EQ(tagger().prepare(u16(c.text)), c.expected) << qPrintable(u16(c.text));
@@ -235,4 +245,41 @@ TEST(JapaneseVoiceText, ALongLineOfSymbolsIsReadWhole)
     const QString read = tagger().readings(sentence);
     EXPECT_EQ(read.count(QString::fromUtf16(u"キョーワ")), 3000);
     EXPECT_FALSE(read.contains(QString::fromUtf16(u"今日")));
+}
+
+TEST(JapaneseVoiceText, GeminatesAndTheVoicedIAreSaidAsWritten)
+{
+    EspeakEngine& engine = sharedEspeak();
+    const std::pair<const char16_t*, const char*> cases[] = {
+        {u"ハッパ", "hˈäppä"}, {u"カップ", "kˈäppɯᵝ"},  {u"ヨーロッパ", "ppä"}, {u"ポッジョ", "ddʑo̞"},
+        {u"グッズ", "ddzɯᵝ"},  {u"ハッピョウ", "ppʲo̞"}, {u"ヤッジャ", "ddʑä"}, {u"アッツ", "ttsɯᵝ"},
+        {u"イﾞア", "jiä"},     {u"イエ", "ie̞"},
+    };
+    for (const auto& [text, sound] : cases) {
+        const QString said = engine.phonemes(languageId::japanese, u16(text));
+        EXPECT_TRUE(soundsOf(said).contains(soundsOf(QString::fromUtf8(sound))))
+            << qPrintable(u16(text) + QStringLiteral(": ") + said);
+        for (const char* misread : {"hp", "ɕdʑ", "sz", "vi"})
+            EXPECT_FALSE(said.contains(QString::fromUtf8(misread))) << qPrintable(u16(text) + QStringLiteral(": ") + said);
+    }
+}
+
+TEST(JapaneseVoiceText, KanaThatBeginAWordAreReadAsKana)
+{
+    const std::pair<const char16_t*, const char16_t*> cases[] = {
+        {u"ょう ァイル ゃ", u"よう アイル や"},
+        {u"ッパ っと", u"パ と"},
+        {u"いすゞ ヽ ハヽ", u"いすず  ハハ"},
+        {u"キャッ、ヶ月", u"キャッ、カ月"},
+        {u"ア・ァ", u"ア・ア"},
+    };
+    for (const auto& [text, read] : cases)
+        EXPECT_EQ(JapaneseVoiceText::wordStartKana(u16(text)), u16(read)) << qPrintable(u16(text));
+
+    // Said as kana, never spelled as a "Japanese letter".
+    EspeakEngine& engine = sharedEspeak();
+    for (const char16_t* text : {u"ょうは晴れ", u"ァイルを開く", u"ッパの話", u"ゝ", u"ゃ"}) {
+        const QString said = engine.phonemes(languageId::japanese, u16(text));
+        EXPECT_FALSE(said.contains(QStringLiteral("(en)"))) << qPrintable(u16(text) + QStringLiteral(": ") + said);
+    }
 }

@@ -211,7 +211,7 @@ TEST(DeviceSink, PlaysOnADeviceAndStopsAtOnce)
 TEST(DeviceSink, ClosingTheWindowMidSentenceEndsAtOnce)
 {
     ToneEngine engine;
-    auto sink = std::make_unique<DeviceSink>();
+    auto sink = makeDeviceSink();
     auto parrot = std::make_unique<ParrotWindow>();
     auto character = std::make_unique<SpeechCharacter>(engine, *sink, parrot.get());
     ASSERT_TRUE(character->load(QStringLiteral("Papago"), characterFile).ok());
@@ -242,12 +242,12 @@ TEST(AudioSinkFactory, SettingChoosesTheSink)
     EXPECT_TRUE(QFile::exists(wavPath));
     EXPECT_NE(dynamic_cast<NullSink*>(makeAudioSink(QStringLiteral("none"), &warning).get()), nullptr);
     EXPECT_TRUE(warning.isEmpty());
-    EXPECT_NE(dynamic_cast<DeviceSink*>(makeAudioSink(QString(), &warning).get()), nullptr);
+    EXPECT_NE(dynamic_cast<SoundDeviceSink*>(makeAudioSink(QString(), &warning).get()), nullptr);
     EXPECT_TRUE(warning.isEmpty());
 
     EXPECT_NE(dynamic_cast<NullSink*>(makeAudioSink(QStringLiteral("/nonexistent/dir/x.wav"), &warning).get()), nullptr);
     EXPECT_TRUE(warning.contains(QStringLiteral("/nonexistent/dir/x.wav")));
     warning.clear();
-    EXPECT_NE(dynamic_cast<DeviceSink*>(makeAudioSink(QStringLiteral("loud"), &warning).get()), nullptr);
+    EXPECT_NE(dynamic_cast<SoundDeviceSink*>(makeAudioSink(QStringLiteral("loud"), &warning).get()), nullptr);
     EXPECT_TRUE(warning.contains(QStringLiteral("loud")));
 }

@@ -1,0 +1,167 @@
+// The voice as the user hears it: the speech character speaks through the program's sound
+// device sink, and the test listens at the device's monitor. These tests need a sound server
+// (scripts/test starts one with a null sink) and skip without one.
+
+#include "character/qt/MonitorRecorder.h"
+#include "character/qt/SpeechLikeness.h"
+#include "character/SpeechCharacter.h"
+#include "character/espeak/EspeakTestSupport.h"
+#include "character/qt/AudioSinkFactory.h"
+#include "character/qt/PulseSink.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = MonitorRecorder::Clock;
+
+const QString characterFile = QDir::cleanPath(QStringLiteral(LIRAVO_TEST_DATA "/../../data/papago.chr"));
+constexpr int italian = 1040;
+
+struct Utterance {
+    const char* text;
+    bool stoppedEarly; // Stop comes half a second after the utterance starts
+};
+
+// Twenty utterances in a row, as Read, Stop and the arrow keys make them: long ones cut short,
+// short words one after another, and a stop right before the next one.
+constexpr Utterance readings[] = {
+    {"saluu'ton, kaa'ra amii'ko. hodiaa'uu la vetee'ro ees'tas bee'la.", true},
+    {"bonvolu legi la tekston", false},
+    {"amiko", false},
+    {"la suno brilas super la monto kaj la rivero fluas al la maro", true},
+    {"kvin", false},
+    {"ni iras al la parko kune kaj ni kantas", true},
+    {"dankon", false},
+    {"ses sep ok", false},
+    {"la libro kuŝas sur la tablo apud la fenestro de la domo", true},
+    {"vidi", false},
+    {"la birdo flugas", false},
+    {"mi ŝatas legi longajn librojn vespere antaŭ la dormo", true},
+    {"jes", false},
+    {"bonan tagon", false},
+    {"la trajno alvenas je la deka horo kaj foriras je la dekunua", true},
+    {"akvo", false},
+    {"la kato dormas sur la seĝo", true},
+    {"ĝis revido", false},
+    {"unu du tri kvar kvin ses sep ok naŭ dek", true},
+    {"fino", false},
+};
+
+// What the monitor heard of one utterance, set against what the engine made of its text.
+struct Heard {
+    double whole = -1;        // likeness of everything heard to the speech made
+    double beforeOwnMs = -1;  // how long sound was heard before the utterance's own first sample
+    double playedMs = 0;      // how much of the made speech was compared
+    double afterStopMs = -1;  // the last sound heard after the stop, or -1 when none was
+};
+
+Heard compare(const MonitorRecorder& ear, const std::vector<int16_t>& made, Clock::time_point began,
+              Clock::time_point stopped, Clock::time_point ended)
+{
+    const int rate = ear.rate();
+    const long long from = ear.indexAt(began);
+    const std::vector<int16_t> heard = ear.samples(from, ear.indexAt(ended + 300ms));
+    Heard h;
+    const long long heardStart = firstLoud(heard), madeStart = firstLoud(made);
+    if (heardStart < 0 || madeStart < 0)
+        return h;
+    // A stopped utterance is compared up to a little before its stop, a whole one to its end.
+    long long length = (long long)(made.size()) - madeStart;
+    if (stopped != Clock::time_point{}) {
+        const long long stopAt = ear.indexAt(stopped) - from;
+        length = std::min(length, stopAt - heardStart - rate / 50);
+        const long long last = lastLoud(heard);
+        h.afterStopMs = last > stopAt ? 1000.0 * double(last - stopAt) / rate : -1;
+    }
+    h.playedMs = 1000.0 * double(length) / rate;
+    const int hop = rate / 200; // 5 ms
+    const Spectrogram heardFrames(heard, rate, hop), madeFrames(made, rate, 2 * hop);
+    const long long madeAt = madeStart / (2 * hop), frames = length / (2 * hop);
+    // Where the utterance's own first sample was heard: its first 300 ms found in what was heard,
+    // from a little before the first sound to well after it (past anything an earlier utterance
+    // could have left there).
+    const long long firstFrame = heardStart / hop;
+    long long ownFrame = firstFrame;
+    double best = -2;
+    for (long long at = firstFrame - 2; at <= firstFrame + 40; ++at) {
+        const double score = likeness(heardFrames, at, madeFrames, madeAt, std::min(frames, 30LL));
+        if (score > best) {
+            best = score;
+            ownFrame = at;
+        }
+    }
+    const long long ownStart = ownFrame * hop + (madeStart - madeAt * 2 * hop);
+    h.beforeOwnMs = 1000.0 * double(ownStart - heardStart) / rate;
+    h.whole = likeness(heardFrames, ownFrame, madeFrames, madeAt, frames);
+    return h;
+}
+
+class SoundDevice : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Asked first, so that listening never starts a server of its own.
+        if (!PulseSink().waitForServer(1s))
+            GTEST_SKIP() << "no sound server to listen at";
+        ear_ = std::make_unique<MonitorRecorder>(sharedEspeak().sampleRate());
+        ASSERT_TRUE(ear_->ok());
+        sink_ = makeDeviceSink();
+        character_ = std::make_unique<SpeechCharacter>(sharedEspeak(), *sink_);
+        ASSERT_TRUE(character_->load(QStringLiteral("Papago"), characterFile).ok());
+        ASSERT_TRUE(character_->setLanguageId(italian).ok());
+    }
+
+    void TearDown() override
+    {
+        character_.reset();
+        sink_.reset();
+        ear_.reset();
+    }
+
+    std::unique_ptr<MonitorRecorder> ear_;
+    std::unique_ptr<AudioSink> sink_;
+    std::unique_ptr<SpeechCharacter> character_;
+};
+
+} // namespace
+
+// Every utterance is the speech the engine made, from its own first sample to its last (or to
+// the stop), however many came before it; after a stop the device is silent at once.
+TEST_F(SoundDevice, TwentyUtterancesWithStopsAreEachHeardAsTheEngineMadeThem)
+{
+    std::vector<std::vector<int16_t>> made;
+    for (const Utterance& u : readings) {
+        made.push_back(speak(italian, QString::fromUtf8(u.text)).samples);
+        ASSERT_FALSE(made.back().empty()) << u.text;
+    }
+    std::vector<Heard> heard;
+    for (size_t i = 0; i < std::size(readings); ++i) {
+        const Clock::time_point began = Clock::now();
+        character_->speak(QString::fromUtf8(readings[i].text));
+        Clock::time_point stopped{};
+        if (readings[i].stoppedEarly) {
+            std::this_thread::sleep_for(500ms);
+            character_->stop();
+            stopped = Clock::now();
+        } else {
+            ASSERT_TRUE(character_->waitUntilIdle(20000)) << readings[i].text;
+        }
+        heard.push_back(compare(*ear_, made[i], began, stopped, Clock::now()));
+    }
+    for (size_t i = 0; i < heard.size(); ++i) {
+        const Heard& h = heard[i];
+        SCOPED_TRACE(testing::Message() << "utterance " << i + 1 << " \"" << readings[i].text << "\": likeness "
+                                        << h.whole << " over " << h.playedMs << " ms, sound " << h.beforeOwnMs
+                                        << " ms before its own, " << h.afterStopMs << " ms after the stop");
+        EXPECT_GT(h.whole, 0.8) << "is not the speech the engine made";
+        EXPECT_LT(h.beforeOwnMs, 10) << "does not begin with its own first samples";
+        if (readings[i].stoppedEarly) {
+            EXPECT_GT(h.playedMs, 250); // the stop came half a second after the start
+            EXPECT_LT(h.afterStopMs, 20) << "sound went on after the stop";
+        }
+    }
+}
