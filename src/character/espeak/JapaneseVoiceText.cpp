@@ -1,5 +1,7 @@
 #include "character/espeak/JapaneseVoiceText.h"
 
+#include "base/Text.h"
+#include "character/espeak/JapaneseNumbers.h"
 #include "character/espeak/JapaneseSymbols.h"
 #include "character/espeak/KanaPhonemes.h"
 
@@ -108,7 +110,7 @@ QString JapaneseVoiceText::fold(const QString& text)
 QList<VoiceRun> JapaneseVoiceText::splitLatin(const QString& folded)
 {
     static const QRegularExpression latinWords(
-        QStringLiteral(R"(\p{Latin}[\p{Latin}\d'’]*(?:[ .\-]+\p{Latin}[\p{Latin}\d'’]*)*)"));
+        QStringLiteral(R"(\p{Latin}[\p{Latin}\d'’]*(?:[ .\-]+\p{Latin}[\p{Latin}\d'’]*|-\d+)*)"));
     QList<VoiceRun> runs;
     qsizetype done = 0;
     auto it = latinWords.globalMatch(folded);
@@ -164,19 +166,89 @@ void JapaneseVoiceText::appendReadings(QStringView piece, QString& out)
         out += piece;
         return;
     }
+    QList<Morpheme> morphemes;
     for (; node; node = node->next) {
-        if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE)
-            continue;
-        const QString surface = QString::fromUtf8(node->surface, node->length);
-        const QStringList features = QString::fromUtf8(node->feature).split(u',');
-        const bool blankBefore = node->rlength > node->length;
-        // MeCab may cut a small kana or a ー off an unknown word; it belongs to the kana before.
-        // It may also cut a word after a ッ (アッ|チェア), whose consonant then is not doubled.
-        const bool joins = !surface.isEmpty() && joiners.contains(surface.at(0));
-        if ((blankBefore || startsWord(features)) && !joins && !out.isEmpty() && !out.endsWith(u' ') && !endsInSmallTsu(out))
-            out += u' ';
-        out += readingOf(features, surface);
+        if (node->stat != MECAB_BOS_NODE && node->stat != MECAB_EOS_NODE)
+            morphemes.append({QString::fromUtf8(node->surface, node->length), QString::fromUtf8(node->feature).split(u','),
+                              node->rlength > node->length});
     }
+    bool afterMonth = false;
+    for (qsizetype i = 0; i < morphemes.size();) {
+        qsizetype next = i + 1;
+        QString reading;
+        if (!numberAt(morphemes, i, next, afterMonth, reading)) {
+            reading = readingOf(morphemes.at(i).features, morphemes.at(i).surface);
+            afterMonth = false;
+        }
+        appendWord(morphemes.at(i), reading, out);
+        i = next;
+    }
+}
+
+// A blank goes before each independent word. MeCab may cut a small kana or a ー off an
+// unknown word; it belongs to the kana before. It may also cut a word after a ッ
+// (アッ|チェア), whose consonant then would not be doubled.
+void JapaneseVoiceText::appendWord(const Morpheme& morpheme, const QString& reading, QString& out)
+{
+    const QString& surface = morpheme.surface;
+    const bool joins = !surface.isEmpty() && joiners.contains(surface.at(0));
+    if ((morpheme.blankBefore || startsWord(morpheme.features)) && !joins && !out.isEmpty() && !out.endsWith(u' ')
+        && !endsInSmallTsu(out))
+        out += u' ';
+    out += reading;
+}
+
+// The morphemes from `first` on that MeCab marks as numerals make one number, with a ","
+// or "." between two digits (10,000 and 3.14 come in three morphemes), and a counter
+// right after it is said with it. `afterMonth` tells a 日 that it follows a month.
+bool JapaneseVoiceText::numberAt(const QList<Morpheme>& morphemes, qsizetype first, qsizetype& next, bool& afterMonth,
+                                 QString& reading)
+{
+    if (!isNumeral(morphemes.at(first)))
+        return false;
+    qsizetype end = first + 1;
+    while (end < morphemes.size() && !morphemes.at(end).blankBefore) {
+        if (isNumeral(morphemes.at(end)))
+            ++end;
+        else if (separatesDigits(morphemes, end))
+            end += 2;
+        else
+            break;
+    }
+    // The longest run that is one number ("112兆5,717億" whole; "1,2" as 1).
+    std::optional<SpokenNumber> number;
+    for (; end > first && !number; --end) {
+        QString written;
+        for (qsizetype i = first; i < end; ++i)
+            written += morphemes.at(i).surface;
+        number = JapaneseNumbers::read(written);
+    }
+    if (!number)
+        return false;
+    ++end;
+    const bool counted = end < morphemes.size() && !morphemes.at(end).blankBefore
+                         && JapaneseNumbers::isCounter(morphemes.at(end).surface);
+    reading = counted ? JapaneseNumbers::withCounter(*number, morphemes.at(end).surface, afterMonth) : number->kana;
+    afterMonth = counted && morphemes.at(end).surface == u"月";
+    next = counted ? end + 1 : end;
+    return true;
+}
+
+bool JapaneseVoiceText::isNumeral(const Morpheme& morpheme)
+{
+    const QStringList& features = morpheme.features;
+    return features.size() > posDetailField && features.at(posField) == u"名詞" && features.at(posDetailField) == u"数";
+}
+
+bool JapaneseVoiceText::separatesDigits(const QList<Morpheme>& morphemes, qsizetype i)
+{
+    const QString& separator = morphemes.at(i).surface;
+    if ((separator != u"," && separator != u".") || i + 1 >= morphemes.size() || morphemes.at(i + 1).blankBefore)
+        return false;
+    const QString& before = morphemes.at(i - 1).surface;
+    const QString& after = morphemes.at(i + 1).surface;
+    return isNumeral(morphemes.at(i + 1)) && !before.isEmpty() && isAsciiDigit(before.back()) && !after.isEmpty()
+           && isAsciiDigit(after.front());
 }
 
 // Read as written: a word with ヴ, which the dictionary respells with the b row (ヴァイ as

@@ -13,14 +13,15 @@ struct mecab_t;
 //
 // - Full-width letters and digits and half-width katakana are folded by NFKC; a voicing mark
 //   that cannot join its kana ("ｱﾞ") is dropped rather than read as a v.
-// - Latin words (with the digits, blanks, hyphens and dots inside them) become runs of their
-//   own for the English voice: it says "Linux" as a word and "NHK" letter by letter, as a
+// - Latin words (with the digits, blanks, hyphens and dots inside them, and a number joined
+//   by a hyphen, as in UTF-8) become runs of their own for the English voice: it says "Linux" as a word and "NHK" letter by letter, as a
 //   Japanese reader would. This also keeps every Latin letter away from the kana after it.
 // - The rest goes through MeCab, in pieces of a bounded length so that its cost stays
 //   linear on any line: each morpheme is replaced by its pronunciation (キョーワ for 今日は,
 //   so the particle は is heard as wa), or its reading, or itself when the dictionary has
 //   neither. A blank goes before each independent word so that the voice phrases the
-//   sentence by words rather than as one long word.
+//   sentence by words rather than as one long word. A number, with the counter after it,
+//   is said as Japanese says it (JapaneseNumbers).
 // - Signs are said by their Japanese names, punctuation and brackets as pauses
 //   (JapaneseSymbols); a small kana or iteration mark that begins a word is read as kana.
 // - Kana sequences that the voice misreads become phoneme input (KanaPhonemes).
@@ -46,8 +47,19 @@ public:
     static QString wordStartKana(const QString& kana);
 
 private:
+    struct Morpheme {
+        QString surface;
+        QStringList features;
+        bool blankBefore = false;
+    };
+
     static qsizetype pieceEnd(const QString& line, qsizetype start);
     void appendReadings(QStringView piece, QString& out);
+    static void appendWord(const Morpheme& morpheme, const QString& reading, QString& out);
+    static bool numberAt(const QList<Morpheme>& morphemes, qsizetype first, qsizetype& next, bool& afterMonth,
+                         QString& reading);
+    static bool isNumeral(const Morpheme& morpheme);
+    static bool separatesDigits(const QList<Morpheme>& morphemes, qsizetype i);
     static QString readingOf(const QStringList& features, const QString& surface);
     static bool startsWord(const QStringList& features);
 
