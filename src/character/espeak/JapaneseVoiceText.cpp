@@ -55,6 +55,15 @@ QChar repeated(QChar kana, bool voiced)
     return voiced && composed.size() == 1 ? composed.at(0) : kana;
 }
 
+constexpr char32_t iterationKanji = U'々';
+
+// The CJK ideographs, with their extensions and compatibility forms.
+bool isKanji(char32_t c)
+{
+    return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x20000 && c <= 0x3FFFF)
+           || (c >= 0xF900 && c <= 0xFAFF);
+}
+
 bool endsInSmallTsu(const QString& text)
 {
     return !text.isEmpty() && smallTsu.contains(text.back());
@@ -71,13 +80,16 @@ bool isAnyOf(const QString& field, const auto& table)
 
 } // namespace
 
-JapaneseVoiceText::JapaneseVoiceText(const QString& dictionaryDir)
+JapaneseVoiceText::JapaneseVoiceText(const QString& dictionaryDir, const KanjiDictionary& kanji)
+    : kanji_(kanji)
 {
     const QByteArray arg = "-d " + dictionaryDir.toUtf8();
     tagger_ = mecab_new2(arg.constData());
     if (!tagger_)
         error_ = QStringLiteral("MeCab could not open the dictionary %1: %2")
                      .arg(dictionaryDir, QString::fromUtf8(mecab_strerror(nullptr)));
+    else if (!kanji_.errorText().isEmpty())
+        error_ = kanji_.errorText() + QStringLiteral(": kanji that MeCab does not know will not be read");
 }
 
 JapaneseVoiceText::~JapaneseVoiceText()
@@ -255,7 +267,7 @@ bool JapaneseVoiceText::separatesDigits(const QList<Morpheme>& morphemes, qsizet
 // バイ, so that the katakana of Esperanto "novaj", ノーヴァイ, was heard "nobai"), while the
 // voice says ヴ as v; and a small kana that MeCab cut off an unknown word (アツ|ァ), which
 // would get the reading of a big one.
-QString JapaneseVoiceText::readingOf(const QStringList& features, const QString& surface)
+QString JapaneseVoiceText::readingOf(const QStringList& features, const QString& surface) const
 {
     if (surface.contains(u'ヴ') || (!surface.isEmpty() && joiners.contains(surface.at(0))))
         return surface;
@@ -263,7 +275,27 @@ QString JapaneseVoiceText::readingOf(const QStringList& features, const QString&
         if (features.size() > field && features.at(field) != u"*" && !features.at(field).isEmpty())
             return features.at(field);
     }
-    return surface;
+    return kanjiReadings(surface);
+}
+
+// A word MeCab does not know: each kanji by its first reading, 々 repeating the one before.
+// A kanji that KANJIDIC does not hold either is left out rather than named in English.
+QString JapaneseVoiceText::kanjiReadings(const QString& surface) const
+{
+    QString out;
+    QString previous;
+    for (const char32_t c : surface.toUcs4()) {
+        if (c == iterationKanji) {
+            out += previous;
+        } else if (isKanji(c)) {
+            previous = kanji_.errorText().isEmpty() ? kanji_.spokenReading(c) : QString::fromUcs4(&c, 1);
+            out += previous;
+        } else {
+            out += QString::fromUcs4(&c, 1);
+            previous.clear();
+        }
+    }
+    return out;
 }
 
 // The voice names a small kana or an iteration mark that no kana stands before ("Japanese

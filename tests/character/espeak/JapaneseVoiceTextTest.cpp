@@ -1,4 +1,5 @@
 #include "EspeakTestSupport.h"
+#include "base/KanjiDictionary.h"
 #include "base/Languages.h"
 #include "character/espeak/JapaneseVoiceText.h"
 #include "japanese/KatakanaTables.h"
@@ -71,6 +72,29 @@ TEST(JapaneseVoiceText, PreparesTextForTheJapaneseVoice)
     };
     for (const PreparedCase& c : cases)
         EXPECT_EQ(tagger().prepare(u16(c.text)), c.expected) << qPrintable(u16(c.text));
+}
+
+// A word MeCab's dictionary does not know: each kanji by its first reading in KANJIDIC,
+// on'yomi first; a kanji in neither dictionary is left out rather than named in English.
+TEST(JapaneseVoiceText, AKanjiMeCabDoesNotKnowIsReadFromTheKanjiDictionary)
+{
+    const KanjiDictionary sample(QStringLiteral(LIRAVO_TEST_DATA "/kanjidic-sample"));
+    JapaneseVoiceText text(QString::fromLatin1(JapaneseVoiceText::defaultDictionary), sample);
+    const PreparedCase cases[] = {
+        {u"閾値", {kana(u"シキチ")}},
+        {u"閾値を超える", {kana(u"シキチヲ コエル")}},
+        {u"閾\U00020B9F", {kana(u"シキ")}},
+    };
+    for (const PreparedCase& c : cases)
+        EXPECT_EQ(text.prepare(u16(c.text)), c.expected) << qPrintable(u16(c.text));
+
+    EspeakEngine& engine = sharedEspeak();
+    for (const char16_t* word : {u"閾値", u"閾", u"𠮟る"}) {
+        const QString said = engine.phonemes(languageId::japanese, u16(word));
+        EXPECT_FALSE(said.contains(QStringLiteral("(en)"))) << qPrintable(u16(word) + QStringLiteral(": ") + said);
+    }
+    EXPECT_EQ(soundsOf(engine.phonemes(languageId::japanese, u16(u"閾値"))),
+              soundsOf(engine.phonemes(languageId::japanese, u16(u"シキチ"))));
 }
 
 TEST(JapaneseVoiceText, WithoutItsDictionaryStillFoldsTheText)
