@@ -20,7 +20,7 @@
 #include <functional>
 
 // Records every request as "load:Peedy", "id:1040", "speak:text", "play:Greet",
-// "stop", "show", "hide", and answers as the real character does (the contract tests in
+// "stop", "pause", "resume", "show", "hide", and answers as the real character does (the contract tests in
 // tests/character run against both): nothing but load works before a load, a language ID
 // without an engine fails as a platform error and leaves the previous one in force, and
 // speech needs a language. `performed` lists what a real character would carry out, in
@@ -69,6 +69,16 @@ public:
         calls << QStringLiteral("stop");
         return loaded ? CharacterResult::success() : notLoaded();
     }
+    CharacterResult pause() override
+    {
+        calls << QStringLiteral("pause");
+        return loaded ? CharacterResult::success() : notLoaded();
+    }
+    CharacterResult resume() override
+    {
+        calls << QStringLiteral("resume");
+        return loaded ? CharacterResult::success() : notLoaded();
+    }
     CharacterResult show() override
     {
         calls << QStringLiteral("show");
@@ -92,14 +102,15 @@ private:
 };
 
 // Messages are recorded; questions are answered from `answers` (Yes when empty);
-// input boxes and the file chooser from `inputs` ("" when empty).
+// input boxes and the file choosers from `inputs` ("" when empty).
 class FakeDialogs : public Dialogs {
 public:
     QStringList messages;
     QStringList questions;
     QList<bool> answers;
     QStringList inputs;
-    QStringList inputDefaults; // the text each input box offered
+    QStringList inputDefaults; // the text each input box or save chooser offered
+    QStringList saveFilters;   // the filters the last save chooser offered
     int beeps = 0;
 
     void message(const QString& text) override { messages << text; }
@@ -116,6 +127,12 @@ public:
     }
     QString openFile(const QString&, const QStringList&) override
     {
+        return inputs.isEmpty() ? QString() : inputs.takeFirst();
+    }
+    QString saveFile(const QString& suggested, const QStringList& filters) override
+    {
+        inputDefaults << suggested;
+        saveFilters = filters;
         return inputs.isEmpty() ? QString() : inputs.takeFirst();
     }
     void beep() override { ++beeps; }

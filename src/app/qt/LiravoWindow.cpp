@@ -10,6 +10,7 @@
 #include "app/qt/FormLayout.h"
 #include "app/qt/JapaneseFonts.h"
 #include "app/qt/NamedMenuBarItem.h"
+#include "app/qt/SoundSaveDialog.h"
 #include "navigation/ArrowKeys.h"
 #include "navigation/LineReading.h"
 #include "navigation/Search.h"
@@ -28,6 +29,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcutEvent>
 #include <QRadioButton>
 #include <algorithm>
 
@@ -99,6 +101,28 @@ private:
     std::function<void()> onAccessKey_;
 };
 
+// An access key (Alt and the underlined letter) clicks its button at once, as the mouse does,
+// focus moving to the button as Qt moves it. Qt's own answer shows the button pressed for a
+// tenth of a second before it clicks, and that tenth was heard before every Read and Stop.
+class ImmediateAccessKey : public QObject {
+public:
+    explicit ImmediateAccessKey(QAbstractButton* button) : QObject(button), button_(button) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Shortcut || static_cast<QShortcutEvent*>(event)->isAmbiguous())
+            return false;
+        if (button_->focusPolicy() & Qt::TabFocus)
+            button_->setFocus(Qt::ShortcutFocusReason);
+        button_->click();
+        return true;
+    }
+
+private:
+    QAbstractButton* button_;
+};
+
 } // namespace
 
 LiravoWindow::LiravoWindow(Context& ctx, const QString& programFolder, QWidget* parent)
@@ -121,7 +145,11 @@ LiravoWindow::LiravoWindow(Context& ctx, const QString& programFolder, QWidget* 
 QWidget* LiravoWindow::createControl(const formLayout::Control& c, QWidget* parent)
 {
     switch (c.kind) {
-    case Kind::Button: return new QPushButton(caption(c.caption), parent);
+    case Kind::Button: {
+        auto* button = new QPushButton(caption(c.caption), parent);
+        button->installEventFilter(new ImmediateAccessKey(button));
+        return button;
+    }
     case Kind::Frame: return frame(caption(c.caption), parent);
     case Kind::Option: return new QRadioButton(caption(c.caption), parent);
     case Kind::Check: return new QCheckBox(caption(c.caption), parent);
@@ -248,6 +276,11 @@ void LiravoWindow::connectHandlers()
 // The text sources: the File menu, the paste (F1 and the button) and the conversion
 // before a context menu opened from the keyboard pastes (the keys and the mouse reach
 // it through the text box's hooks).
+SoundSaveDialog* LiravoWindow::soundSave() const
+{
+    return soundSave_.data();
+}
+
 void LiravoWindow::connectSources()
 {
     const auto handle = [this](const char* name, auto handler) {
@@ -259,6 +292,17 @@ void LiravoWindow::connectSources()
     handle("hiraku2", [this] { FileWindow::hiraku2_Click(ctx_, this); });
     handle("readN", [this] { readN_Click(ctx_); });
     handle("FLbango", [this] { FLbango_Click(ctx_); });
+    // A second save while one runs brings the running one forward.
+    handle("onseiHozon", [this] {
+        if (soundSave_) {
+            soundSave_->raise();
+            soundSave_->activateWindow();
+            return;
+        }
+        soundSave_ = SoundSaveDialog::start(ctx_, this);
+        if (soundSave_)
+            connect(soundSave_, &SoundSaveDialog::ended, this, [this] { soundSave_.clear(); });
+    });
     handle("F1", [this] { F1_Click(ctx_); });
 
     // The dash-line entries are a choice of two; the one in force is checked when the menu opens.

@@ -22,5 +22,11 @@ public:
     // マイナス, a tilde between numbers as カラ; "." and "," inside a number stay for the
     // number to be read, a "." elsewhere ends a sentence, and one standing alone, as in a
     // spelled address, is ドット.
+    // A time of day ("9:30") and a telephone number or postal code ("03-1234-5678") are
+    // said as such; a row of one sign ("=====") is one pause.
     static QString name(const QString& japanese);
+
+private:
+    static QString timesOfDay(const QString& text);
+    static QString digitChains(const QString& text);
 };

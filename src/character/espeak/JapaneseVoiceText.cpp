@@ -1,5 +1,7 @@
 #include "character/espeak/JapaneseVoiceText.h"
 
+#include "base/Text.h"
+#include "character/espeak/JapaneseNumbers.h"
 #include "character/espeak/JapaneseSymbols.h"
 #include "character/espeak/KanaPhonemes.h"
 
@@ -53,6 +55,15 @@ QChar repeated(QChar kana, bool voiced)
     return voiced && composed.size() == 1 ? composed.at(0) : kana;
 }
 
+constexpr char32_t iterationKanji = U'々';
+
+// The CJK ideographs, with their extensions and compatibility forms.
+bool isKanji(char32_t c)
+{
+    return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x20000 && c <= 0x3FFFF)
+           || (c >= 0xF900 && c <= 0xFAFF);
+}
+
 bool endsInSmallTsu(const QString& text)
 {
     return !text.isEmpty() && smallTsu.contains(text.back());
@@ -69,13 +80,16 @@ bool isAnyOf(const QString& field, const auto& table)
 
 } // namespace
 
-JapaneseVoiceText::JapaneseVoiceText(const QString& dictionaryDir)
+JapaneseVoiceText::JapaneseVoiceText(const QString& dictionaryDir, const KanjiDictionary& kanji)
+    : kanji_(kanji)
 {
     const QByteArray arg = "-d " + dictionaryDir.toUtf8();
     tagger_ = mecab_new2(arg.constData());
     if (!tagger_)
         error_ = QStringLiteral("MeCab could not open the dictionary %1: %2")
                      .arg(dictionaryDir, QString::fromUtf8(mecab_strerror(nullptr)));
+    else if (!kanji_.errorText().isEmpty())
+        error_ = kanji_.errorText() + QStringLiteral(": kanji that MeCab does not know will not be read");
 }
 
 JapaneseVoiceText::~JapaneseVoiceText()
@@ -108,7 +122,7 @@ QString JapaneseVoiceText::fold(const QString& text)
 QList<VoiceRun> JapaneseVoiceText::splitLatin(const QString& folded)
 {
     static const QRegularExpression latinWords(
-        QStringLiteral(R"(\p{Latin}[\p{Latin}\d'’]*(?:[ .\-]+\p{Latin}[\p{Latin}\d'’]*)*)"));
+        QStringLiteral(R"(\p{Latin}[\p{Latin}\d'’]*(?:[ .\-]+\p{Latin}[\p{Latin}\d'’]*|-\d+)*)"));
     QList<VoiceRun> runs;
     qsizetype done = 0;
     auto it = latinWords.globalMatch(folded);
@@ -164,26 +178,96 @@ void JapaneseVoiceText::appendReadings(QStringView piece, QString& out)
         out += piece;
         return;
     }
+    QList<Morpheme> morphemes;
     for (; node; node = node->next) {
-        if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE)
-            continue;
-        const QString surface = QString::fromUtf8(node->surface, node->length);
-        const QStringList features = QString::fromUtf8(node->feature).split(u',');
-        const bool blankBefore = node->rlength > node->length;
-        // MeCab may cut a small kana or a ー off an unknown word; it belongs to the kana before.
-        // It may also cut a word after a ッ (アッ|チェア), whose consonant then is not doubled.
-        const bool joins = !surface.isEmpty() && joiners.contains(surface.at(0));
-        if ((blankBefore || startsWord(features)) && !joins && !out.isEmpty() && !out.endsWith(u' ') && !endsInSmallTsu(out))
-            out += u' ';
-        out += readingOf(features, surface);
+        if (node->stat != MECAB_BOS_NODE && node->stat != MECAB_EOS_NODE)
+            morphemes.append({QString::fromUtf8(node->surface, node->length), QString::fromUtf8(node->feature).split(u','),
+                              node->rlength > node->length});
     }
+    bool afterMonth = false;
+    for (qsizetype i = 0; i < morphemes.size();) {
+        qsizetype next = i + 1;
+        QString reading;
+        if (!numberAt(morphemes, i, next, afterMonth, reading)) {
+            reading = readingOf(morphemes.at(i).features, morphemes.at(i).surface);
+            afterMonth = false;
+        }
+        appendWord(morphemes.at(i), reading, out);
+        i = next;
+    }
+}
+
+// A blank goes before each independent word. MeCab may cut a small kana or a ー off an
+// unknown word; it belongs to the kana before. It may also cut a word after a ッ
+// (アッ|チェア), whose consonant then would not be doubled.
+void JapaneseVoiceText::appendWord(const Morpheme& morpheme, const QString& reading, QString& out)
+{
+    const QString& surface = morpheme.surface;
+    const bool joins = !surface.isEmpty() && joiners.contains(surface.at(0));
+    if ((morpheme.blankBefore || startsWord(morpheme.features)) && !joins && !out.isEmpty() && !out.endsWith(u' ')
+        && !endsInSmallTsu(out))
+        out += u' ';
+    out += reading;
+}
+
+// The morphemes from `first` on that MeCab marks as numerals make one number, with a ","
+// or "." between two digits (10,000 and 3.14 come in three morphemes), and a counter
+// right after it is said with it. `afterMonth` tells a 日 that it follows a month.
+bool JapaneseVoiceText::numberAt(const QList<Morpheme>& morphemes, qsizetype first, qsizetype& next, bool& afterMonth,
+                                 QString& reading)
+{
+    if (!isNumeral(morphemes.at(first)))
+        return false;
+    qsizetype end = first + 1;
+    while (end < morphemes.size() && !morphemes.at(end).blankBefore) {
+        if (isNumeral(morphemes.at(end)))
+            ++end;
+        else if (separatesDigits(morphemes, end))
+            end += 2;
+        else
+            break;
+    }
+    // The longest run that is one number ("112兆5,717億" whole; "1,2" as 1).
+    std::optional<SpokenNumber> number;
+    for (; end > first && !number; --end) {
+        QString written;
+        for (qsizetype i = first; i < end; ++i)
+            written += morphemes.at(i).surface;
+        number = JapaneseNumbers::read(written);
+    }
+    if (!number)
+        return false;
+    ++end;
+    const bool counted = end < morphemes.size() && !morphemes.at(end).blankBefore
+                         && JapaneseNumbers::isCounter(morphemes.at(end).surface);
+    reading = counted ? JapaneseNumbers::withCounter(*number, morphemes.at(end).surface, afterMonth) : number->kana;
+    afterMonth = counted && morphemes.at(end).surface == u"月";
+    next = counted ? end + 1 : end;
+    return true;
+}
+
+bool JapaneseVoiceText::isNumeral(const Morpheme& morpheme)
+{
+    const QStringList& features = morpheme.features;
+    return features.size() > posDetailField && features.at(posField) == u"名詞" && features.at(posDetailField) == u"数";
+}
+
+bool JapaneseVoiceText::separatesDigits(const QList<Morpheme>& morphemes, qsizetype i)
+{
+    const QString& separator = morphemes.at(i).surface;
+    if ((separator != u"," && separator != u".") || i + 1 >= morphemes.size() || morphemes.at(i + 1).blankBefore)
+        return false;
+    const QString& before = morphemes.at(i - 1).surface;
+    const QString& after = morphemes.at(i + 1).surface;
+    return isNumeral(morphemes.at(i + 1)) && !before.isEmpty() && isAsciiDigit(before.back()) && !after.isEmpty()
+           && isAsciiDigit(after.front());
 }
 
 // Read as written: a word with ヴ, which the dictionary respells with the b row (ヴァイ as
 // バイ, so that the katakana of Esperanto "novaj", ノーヴァイ, was heard "nobai"), while the
 // voice says ヴ as v; and a small kana that MeCab cut off an unknown word (アツ|ァ), which
 // would get the reading of a big one.
-QString JapaneseVoiceText::readingOf(const QStringList& features, const QString& surface)
+QString JapaneseVoiceText::readingOf(const QStringList& features, const QString& surface) const
 {
     if (surface.contains(u'ヴ') || (!surface.isEmpty() && joiners.contains(surface.at(0))))
         return surface;
@@ -191,7 +275,27 @@ QString JapaneseVoiceText::readingOf(const QStringList& features, const QString&
         if (features.size() > field && features.at(field) != u"*" && !features.at(field).isEmpty())
             return features.at(field);
     }
-    return surface;
+    return kanjiReadings(surface);
+}
+
+// A word MeCab does not know: each kanji by its first reading, 々 repeating the one before.
+// A kanji that KANJIDIC does not hold either is left out rather than named in English.
+QString JapaneseVoiceText::kanjiReadings(const QString& surface) const
+{
+    QString out;
+    QString previous;
+    for (const char32_t c : surface.toUcs4()) {
+        if (c == iterationKanji) {
+            out += previous;
+        } else if (isKanji(c)) {
+            previous = kanji_.errorText().isEmpty() ? kanji_.spokenReading(c) : QString::fromUcs4(&c, 1);
+            out += previous;
+        } else {
+            out += QString::fromUcs4(&c, 1);
+            previous.clear();
+        }
+    }
+    return out;
 }
 
 // The voice names a small kana or an iteration mark that no kana stands before ("Japanese

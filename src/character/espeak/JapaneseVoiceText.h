@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/KanjiDictionary.h"
 #include "character/espeak/VoiceRun.h"
 
 #include <QList>
@@ -13,14 +14,16 @@ struct mecab_t;
 //
 // - Full-width letters and digits and half-width katakana are folded by NFKC; a voicing mark
 //   that cannot join its kana ("ｱﾞ") is dropped rather than read as a v.
-// - Latin words (with the digits, blanks, hyphens and dots inside them) become runs of their
-//   own for the English voice: it says "Linux" as a word and "NHK" letter by letter, as a
+// - Latin words (with the digits, blanks, hyphens and dots inside them, and a number joined
+//   by a hyphen, as in UTF-8) become runs of their own for the English voice: it says "Linux" as a word and "NHK" letter by letter, as a
 //   Japanese reader would. This also keeps every Latin letter away from the kana after it.
 // - The rest goes through MeCab, in pieces of a bounded length so that its cost stays
 //   linear on any line: each morpheme is replaced by its pronunciation (キョーワ for 今日は,
-//   so the particle は is heard as wa), or its reading, or itself when the dictionary has
-//   neither. A blank goes before each independent word so that the voice phrases the
-//   sentence by words rather than as one long word.
+//   so the particle は is heard as wa), or its reading; a word the dictionary does not know
+//   is read one kanji at a time by the first reading KANJIDIC gives (on'yomi first), so
+//   that no kanji is named "Chinese letter". A blank goes before each independent word so that the voice phrases the
+//   sentence by words rather than as one long word. A number, with the counter after it,
+//   is said as Japanese says it (JapaneseNumbers).
 // - Signs are said by their Japanese names, punctuation and brackets as pauses
 //   (JapaneseSymbols); a small kana or iteration mark that begins a word is read as kana.
 // - Kana sequences that the voice misreads become phoneme input (KanaPhonemes).
@@ -30,12 +33,13 @@ class JapaneseVoiceText {
 public:
     static constexpr const char* defaultDictionary = "/var/lib/mecab/dic/ipadic-utf8";
 
-    explicit JapaneseVoiceText(const QString& dictionaryDir = QString::fromLatin1(defaultDictionary));
+    explicit JapaneseVoiceText(const QString& dictionaryDir = QString::fromLatin1(defaultDictionary),
+                               const KanjiDictionary& kanji = KanjiDictionary::installed());
     ~JapaneseVoiceText();
     JapaneseVoiceText(const JapaneseVoiceText&) = delete;
     JapaneseVoiceText& operator=(const JapaneseVoiceText&) = delete;
 
-    // Empty when MeCab is ready; otherwise why kanji will not be read.
+    // Empty when MeCab and the kanji dictionary are ready; otherwise why kanji will not be read.
     QString errorText() const { return error_; }
 
     QList<VoiceRun> prepare(const QString& text);
@@ -46,11 +50,24 @@ public:
     static QString wordStartKana(const QString& kana);
 
 private:
+    struct Morpheme {
+        QString surface;
+        QStringList features;
+        bool blankBefore = false;
+    };
+
     static qsizetype pieceEnd(const QString& line, qsizetype start);
     void appendReadings(QStringView piece, QString& out);
-    static QString readingOf(const QStringList& features, const QString& surface);
+    static void appendWord(const Morpheme& morpheme, const QString& reading, QString& out);
+    static bool numberAt(const QList<Morpheme>& morphemes, qsizetype first, qsizetype& next, bool& afterMonth,
+                         QString& reading);
+    static bool isNumeral(const Morpheme& morpheme);
+    static bool separatesDigits(const QList<Morpheme>& morphemes, qsizetype i);
+    QString readingOf(const QStringList& features, const QString& surface) const;
+    QString kanjiReadings(const QString& surface) const;
     static bool startsWord(const QStringList& features);
 
+    const KanjiDictionary& kanji_;
     mecab_t* tagger_ = nullptr;
     QString error_;
 };

@@ -1,4 +1,5 @@
 #include "EspeakTestSupport.h"
+#include "base/KanjiDictionary.h"
 #include "base/Languages.h"
 #include "character/espeak/JapaneseVoiceText.h"
 #include "japanese/KatakanaTables.h"
@@ -59,17 +60,41 @@ TEST(JapaneseVoiceText, PreparesTextForTheJapaneseVoice)
         {u"ｶﾞｽとﾊﾟﾝ", {kana(u"ガスト パン")}},
         {u"ｳﾞｧｲｵﾘﾝ", {phonemeInput(u"[[va]]イオリン")}}, // as written, not the dictionary's バイオリン
         {u"ｱﾞ", {kana(u"ア")}},
-        // full-width digits and letters
-        {u"１２３円", {kana(u"123エン")}},
+        // full-width digits and letters; numbers as Japanese says them
+        {u"１２３円", {kana(u"ヒャクニジュウサンエン")}},
         {u"ＬＩＮＵＸ", {latin(u"LINUX")}},
         // Latin words go to the Latin voice, with what joins them
         {u"Linuxを使う", {latin(u"Linux"), kana(u"ヲ ツカウ")}},
         {u"Aガ", {latin(u"A"), kana(u"ガ")}},
         {u"e-mail と Mr. Smith です", {latin(u"e-mail"), kana(u"ト"), latin(u"Mr. Smith"), kana(u"デス")}},
+        {u"UTF-8で", {latin(u"UTF-8"), kana(u"デ")}},
         {u"", {}},
     };
     for (const PreparedCase& c : cases)
         EXPECT_EQ(tagger().prepare(u16(c.text)), c.expected) << qPrintable(u16(c.text));
+}
+
+// A word MeCab's dictionary does not know: each kanji by its first reading in KANJIDIC,
+// on'yomi first; a kanji in neither dictionary is left out rather than named in English.
+TEST(JapaneseVoiceText, AKanjiMeCabDoesNotKnowIsReadFromTheKanjiDictionary)
+{
+    const KanjiDictionary sample(QStringLiteral(LIRAVO_TEST_DATA "/kanjidic-sample"));
+    JapaneseVoiceText text(QString::fromLatin1(JapaneseVoiceText::defaultDictionary), sample);
+    const PreparedCase cases[] = {
+        {u"閾値", {kana(u"シキチ")}},
+        {u"閾値を超える", {kana(u"シキチヲ コエル")}},
+        {u"閾\U00020B9F", {kana(u"シキ")}},
+    };
+    for (const PreparedCase& c : cases)
+        EXPECT_EQ(text.prepare(u16(c.text)), c.expected) << qPrintable(u16(c.text));
+
+    EspeakEngine& engine = sharedEspeak();
+    for (const char16_t* word : {u"閾値", u"閾", u"𠮟る"}) {
+        const QString said = engine.phonemes(languageId::japanese, u16(word));
+        EXPECT_FALSE(said.contains(QStringLiteral("(en)"))) << qPrintable(u16(word) + QStringLiteral(": ") + said);
+    }
+    EXPECT_EQ(soundsOf(engine.phonemes(languageId::japanese, u16(u"閾値"))),
+              soundsOf(engine.phonemes(languageId::japanese, u16(u"シキチ"))));
 }
 
 TEST(JapaneseVoiceText, WithoutItsDictionaryStillFoldsTheText)
@@ -104,6 +129,16 @@ TEST(JapaneseVoiceText, TheVoiceReadsWhatItWasGiven)
     EXPECT_EQ(engine.phonemesAsIs("ja", u16(u"Aガ")), QStringLiteral("ɡˈä"));
     EXPECT_TRUE(afterLatin.contains(QStringLiteral("eɪ")) && afterLatin.contains(QStringLiteral("ɡˈä")))
         << qPrintable(afterLatin);
+}
+
+// Japanese text without signs, numbers, unknown kanji or misread kana: the phonemes the
+// voice gave it before any of these were read.
+TEST(JapaneseVoiceText, PlainJapaneseIsSaidAsBefore)
+{
+    const QString plain = u16(u"今日は良い天気です。公園の梅はすでに満開で、散歩をする人々が足を止めています。");
+    EXPECT_EQ(sharedEspeak().phonemes(languageId::japanese, plain),
+              u16(u"kʲˈo̞o̞wä jˈo̞i tˌe̞ŋkidˈe̞sɯᵝ ko̞o̞ˈe̞nno̞ ɯᵝmˈe̞wä sɯᵝdˈe̞ni mˌäŋkäˈide̞ sˌäũpˈo̞o̞ sˈɯᵝɽɯᵝ "
+                  u"çˌito̞bitˈo̞ɡä äɕˈio̞ tˌo̞me̞tˌe̞imˈäsɯᵝ"));
 }
 
 TEST(JapaneseVoiceText, MixedUtteranceIsSpokenWhole)
