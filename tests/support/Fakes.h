@@ -92,14 +92,15 @@ private:
 };
 
 // Messages are recorded; questions are answered from `answers` (Yes when empty);
-// input boxes and the file chooser from `inputs` ("" when empty).
+// input boxes and the file choosers from `inputs` ("" when empty).
 class FakeDialogs : public Dialogs {
 public:
     QStringList messages;
     QStringList questions;
     QList<bool> answers;
     QStringList inputs;
-    QStringList inputDefaults; // the text each input box offered
+    QStringList inputDefaults; // the text each input box or save chooser offered
+    QStringList saveFilters;   // the filters the last save chooser offered
     int beeps = 0;
 
     void message(const QString& text) override { messages << text; }
@@ -116,6 +117,12 @@ public:
     }
     QString openFile(const QString&, const QStringList&) override
     {
+        return inputs.isEmpty() ? QString() : inputs.takeFirst();
+    }
+    QString saveFile(const QString& suggested, const QStringList& filters) override
+    {
+        inputDefaults << suggested;
+        saveFilters = filters;
         return inputs.isEmpty() ? QString() : inputs.takeFirst();
     }
     void beep() override { ++beeps; }

@@ -115,6 +115,44 @@ TEST(LiravoReadText, ReadsChunkByChunkWithTheOptionsApplied)
     EXPECT_EQ(out.filter(QChar(0xFEFF)).size(), 0);
 }
 
+TEST(LiravoReadText, BlocksAreReadAsTheWindowShowsThemOneAfterTheOther)
+{
+    // 45,000 characters: three blocks, the first two ending in the Esperanto marker.
+    QTemporaryDir dir;
+    QByteArray text;
+    for (int line = 1; line <= 900; ++line) {
+        text += "Linio " + QByteArray::number(line) + " de la libro pri la maro kaj la sxipoj.\n";
+        if (line == 100)
+            text += "---------\n";
+    }
+    const QString file = dir.filePath(QStringLiteral("libro.txt"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+    f.close();
+    const auto read = [&file](const QStringList& more) {
+        const ReadRun r = liravoRead(QStringList{"--print", "--lang", "eo", "--blocks"} + more + QStringList{file});
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        return r.out.split(u'\n', Qt::SkipEmptyParts);
+    };
+    const auto firstLineWith = [](const QStringList& lines, const char* text) {
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (lines.at(i).contains(QLatin1StringView(text)))
+                return i;
+        return qsizetype(-1);
+    };
+    const QStringList blocks = read({});
+    EXPECT_EQ(blocks.filter(QStringLiteral("daurigota")).size(), 2);
+    EXPECT_EQ(blocks.filter(QStringLiteral("=\\\"Linio 1 de")).size(), 1);
+    EXPECT_EQ(blocks.filter(QStringLiteral("=\\\"Linio 900 de")).size(), 1);
+    EXPECT_GT(firstLineWith(blocks, "daurigota"), firstLineWith(blocks, "=\\\"---") + 100);
+    // Split at the dash line, the first block ends right after it.
+    const QStringList split = read({"--split-on-dashes"});
+    EXPECT_EQ(firstLineWith(split, "daurigota"), firstLineWith(split, "=\\\"---") + 1);
+    const ReadRun missing = liravoRead({"--print", "--blocks", dir.filePath(QStringLiteral("nenio.txt"))});
+    EXPECT_EQ(missing.exitCode, 2);
+}
+
 TEST(LiravoReadText, AnEmptyTextSaysItIsTheEnd)
 {
     const ReadRun r = liravoRead({"--print"});
@@ -168,6 +206,10 @@ TEST(LiravoReadText, BadFilesAndOptionsEndWithAMessageAndExitCodeTwo)
         {"out and wav", {"--out", "a.ogg", "--wav", "a.wav"}, "exclude"},
         {"out not a sound file", {"--out", "a.txt"}, ".opus"},
         {"title without out", {"--title", "Fabelo"}, "--out"},
+        {"dashes without blocks", {"--split-on-dashes", "a.txt"}, "--blocks"},
+        {"blocks of standard input", {"--blocks", "--print"}, "standard input"},
+        {"jobs without out", {"--jobs", "2", "a.txt"}, "--out"},
+        {"jobs out of range", {"--jobs", "0", "--out", "a.ogg", "a.txt"}, "--jobs"},
         {"id without say", {"--id", "1040", "x.txt"}, "--say"},
         {"lang with say", {"--say", "x", "--id", "1040", "--lang", "eo"}, "--lang"},
         {"two files", {"a.txt", "b.txt"}, "one text"},
@@ -187,6 +229,7 @@ TEST(LiravoReadText, HelpDescribesTheWholeTextMode)
     EXPECT_EQ(r.exitCode, 0);
     for (const char* option : {"--lang", "--word-by-word", "--balloon-converted", "--ignore-quote", "--chars-per-read",
                                "--speed", "--pitch", "--speedj", "--pitchj", "--start-message", "--no-end-message",
-                               "--print", "--out", "Ogg Vorbis", "--title", "FILE", "romaji"})
+                               "--print", "--out", "Ogg Vorbis", "--title", "--jobs", "--progress", "--blocks",
+                               "--split-on-dashes", "--commands", "FILE", "romaji"})
         EXPECT_TRUE(r.out.contains(QLatin1StringView(option))) << option;
 }

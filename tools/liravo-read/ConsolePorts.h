@@ -23,6 +23,7 @@ public:
     }
     QString input(const QString&, const QString& defaultText) override { return defaultText; }
     QString openFile(const QString&, const QStringList&) override { return {}; }
+    QString saveFile(const QString&, const QStringList&) override { return {}; }
     void beep() override {}
 
 private:

@@ -33,7 +33,8 @@ constexpr OptionRow optionRows[] = {
     {"jobs", "N", "with --out: how many processes say the text at once, each a run of\n"
                   "its chunks, joined in order (default: one per core, at most 8)"},
     {"progress", nullptr, "with --out: print \"progress DONE TOTAL\" lines while saving, in\n"
-                          "characters of the text"},
+                          "characters of the text, and \"failed KIND\" when the save fails\n"
+                          "(disk-full, folder-gone, not-writable, interrupted or other)"},
     {"commands", "FILE", "say a command stream as --print writes it (- for standard input):\n"
                          "its language choices and utterances, in order"},
     {"phonemes", nullptr, "print what the voice will say, in IPA, one line per utterance,\n"
@@ -53,6 +54,10 @@ constexpr OptionRow optionRows[] = {
     {"pitchj", "I", "pitch of the Japanese voice, 0-6"},
     {"start-message", nullptr, "say the start message at every chunk"},
     {"no-end-message", nullptr, "no end message after a chunk"},
+    {"blocks", nullptr, "read FILE as the window shows a text file: in blocks of about\n"
+                        "20,000 characters, each with its end marker and read from its\n"
+                        "top in turn (UTF-8, UTF-16 or Shift-JIS)"},
+    {"split-on-dashes", nullptr, "with --blocks: a line of nine hyphens ends a block too (\"区切る\")"},
     {"print", nullptr, "instead of speaking, print every command that reaches the\n"
                        "character as one JSON object per line:\n"
                        "{\"tag\": \"*Speak \", \"text\": \"...\"} (tags *ID, *Speak, *Play,\n"

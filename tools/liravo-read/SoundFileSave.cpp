@@ -3,7 +3,7 @@
 #include "CommandLines.h"
 #include "Interruption.h"
 #include "ReadOptions.h"
-#include "TextReading.h"
+#include "DocumentReading.h"
 
 #include "base/Context.h"
 #include "character/SoundFileSink.h"
@@ -44,12 +44,29 @@ constexpr int runsPerText = 8;
 // How much of a spool file one look takes.
 constexpr qint64 readAtOnce = 1 << 20;
 
+// The kind of failure that --progress reports for a sound file that failed.
+QString kindOf(SoundFileSink::Problem problem)
+{
+    switch (problem) {
+    case SoundFileSink::Problem::diskFull:
+        return QStringLiteral("disk-full");
+    case SoundFileSink::Problem::folderGone:
+        return QStringLiteral("folder-gone");
+    case SoundFileSink::Problem::notWritable:
+        return QStringLiteral("not-writable");
+    case SoundFileSink::Problem::none:
+    case SoundFileSink::Problem::other:
+        break;
+    }
+    return QStringLiteral("other");
+}
+
 } // namespace
 
 struct SoundFileSave::Run {
     QString commands; // its command lines
     QString spool;    // the WAV stream its worker writes
-    int end = 0;      // the text position after its last chunk
+    qint64 end = 0;   // the text position after its last chunk
 };
 
 struct SoundFileSave::Worker {
@@ -77,8 +94,9 @@ SoundFileSave::~SoundFileSave()
     stopWorkers();
 }
 
-int SoundFileSave::run(Context& ctx, const ReadOptions& options, const QString& text)
+int SoundFileSave::run(Context& ctx, const ReadOptions& options, DocumentReading& document)
 {
+    progress_ = options.progress;
     if (!spool_.isValid())
         return fail(QStringLiteral("cannot make a spool folder in %1: %2").arg(QDir::tempPath(), spool_.errorString()));
     EspeakEngine espeak; // for its sample rate, and to fail before any work when there is no voice
@@ -86,43 +104,42 @@ int SoundFileSave::run(Context& ctx, const ReadOptions& options, const QString& 
         return fail(espeak.errorText());
     SoundFileSink sink(options.outPath, espeak.sampleRate(), options.soundTitle());
     if (!sink.open())
-        return fail(sink.errorString());
-    total_ = int(text.size());
-    progress_ = options.progress;
+        return fail(sink.errorString(), kindOf(sink.problem()));
+    total_ = document.length();
     reportProgress(0, true);
-    if (!plan(ctx, options, text) || !join(options, sink))
+    if (!plan(ctx, options, document) || !join(options, sink))
         return failed;
     if (!sink.finish())
-        return fail(sink.errorString());
-    reportProgress(total_, true);
+        return fail(sink.errorString(), kindOf(sink.problem()));
+    reportProgress(total_);
     return succeeded;
 }
 
 // Reads the text through the readers, writing down what the character is to say, in
 // runs cut between chunks.
-bool SoundFileSave::plan(Context& ctx, const ReadOptions& options, const QString& text)
+bool SoundFileSave::plan(Context& ctx, const ReadOptions& options, DocumentReading& document)
 {
-    const qsizetype runSize = std::clamp<qsizetype>(text.size() / runsPerText, smallestRun, largestRun);
+    const qint64 runSize = std::clamp<qint64>(document.length() / runsPerText, smallestRun, largestRun);
     CommandRecorder recorder;
     Character* character = ctx.character;
     ctx.character = &recorder;
     bool written = true;
-    TextReading::readAll(ctx, text, [&] {
+    document.readAll([&] {
         if (recorder.spokenCharacters() >= runSize)
-            written = closeRun(recorder.takeLines(), ctx.state.continuePos);
+            written = closeRun(recorder.takeLines(), document.position());
         return written && !interrupted();
     });
     ctx.character = character;
     if (written && (recorder.spokenCharacters() > 0 || runs_.empty()))
         written = closeRun(recorder.takeLines(), total_);
     if (written && interrupted()) {
-        fail(QStringLiteral("interrupted: %1 was not written").arg(options.outPath));
+        fail(QStringLiteral("interrupted: %1 was not written").arg(options.outPath), QStringLiteral("interrupted"));
         return false;
     }
     return written;
 }
 
-bool SoundFileSave::closeRun(QString lines, int end)
+bool SoundFileSave::closeRun(QString lines, qint64 end)
 {
     const std::size_t index = runs_.size();
     Run run{spool_.filePath(QStringLiteral("run-%1.commands").arg(index)),
@@ -144,7 +161,7 @@ bool SoundFileSave::join(const ReadOptions& options, SoundFileSink& sink)
     std::size_t next = 0;
     for (std::size_t head = 0; head < runs_.size();) {
         if (interrupted()) {
-            fail(QStringLiteral("interrupted: %1 was not written").arg(options.outPath));
+            fail(QStringLiteral("interrupted: %1 was not written").arg(options.outPath), QStringLiteral("interrupted"));
             return false;
         }
         // A run starts only a little ahead of the join, so that the spool stays small.
@@ -155,17 +172,17 @@ bool SoundFileSave::join(const ReadOptions& options, SoundFileSink& sink)
         Worker& worker = *workers_[head];
         const qint64 taken = take(worker, sink);
         if (sink.failed()) {
-            fail(sink.errorString());
+            fail(sink.errorString(), kindOf(sink.problem()));
             return false;
         }
         if (taken < 0)
             return false;
-        const int runStart = head == 0 ? 0 : runs_[head - 1].end;
+        const qint64 runStart = head == 0 ? 0 : runs_[head - 1].end;
         if (taken > 0) {
             // Within a run, its share of the sound so far, at the bytes per character of
             // the runs before it.
             const double perCharacter = runStart > 0 ? double(joinedBytes_) / runStart : 0.0;
-            const int within = perCharacter > 0 ? int(double(worker.read) / perCharacter) : 0;
+            const qint64 within = perCharacter > 0 ? qint64(double(worker.read) / perCharacter) : 0;
             reportProgress(std::min(runStart + within, runs_[head].end));
             continue;
         }
@@ -300,20 +317,22 @@ void SoundFileSave::stopWorkers()
 
 // "progress DONE TOTAL" in characters of the text, when a tenth of a percent more is
 // done (or `force`).
-void SoundFileSave::reportProgress(int done, bool force)
+void SoundFileSave::reportProgress(qint64 done, bool force)
 {
     if (!progress_)
         return;
-    const int tenths = total_ > 0 ? int(qint64(done) * 1000 / total_) : 1000;
+    const int tenths = total_ > 0 ? int(done * 1000 / total_) : 1000;
     if (!force && tenths <= reported_)
         return;
     reported_ = tenths;
     out_ << "progress " << done << ' ' << total_ << Qt::endl;
 }
 
-int SoundFileSave::fail(const QString& message)
+int SoundFileSave::fail(const QString& message, const QString& kind)
 {
     stopWorkers();
     err_ << "liravo-read: " << message << Qt::endl;
+    if (progress_)
+        out_ << "failed " << kind << Qt::endl;
     return failed;
 }

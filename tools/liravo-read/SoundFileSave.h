@@ -7,6 +7,7 @@
 #include <vector>
 
 struct Context;
+class DocumentReading;
 struct ReadOptions;
 class SoundFileSink;
 
@@ -39,31 +40,31 @@ public:
     SoundFileSave(QTextStream& out, QTextStream& err);
     ~SoundFileSave();
 
-    // Saves the text of the context's text box (its state set for the first Read);
-    // returns the exit code.
-    int run(Context& ctx, const ReadOptions& options, const QString& text);
+    // Saves the document (the context's state set for the first Read); returns the exit
+    // code. With --progress, a failure ends with "failed KIND" on standard output.
+    int run(Context& ctx, const ReadOptions& options, DocumentReading& document);
 
 private:
     struct Run;
     struct Worker;
 
-    bool plan(Context& ctx, const ReadOptions& options, const QString& text);
-    bool closeRun(QString lines, int end);
+    bool plan(Context& ctx, const ReadOptions& options, DocumentReading& document);
+    bool closeRun(QString lines, qint64 end);
     bool join(const ReadOptions& options, SoundFileSink& sink);
     bool startWorker(std::size_t index);
     qint64 take(Worker& worker, SoundFileSink& sink);
     bool finishRun(std::size_t index);
     int runningWorkers() const;
     void stopWorkers();
-    void reportProgress(int done, bool force = false);
-    int fail(const QString& message);
+    void reportProgress(qint64 done, bool force = false);
+    int fail(const QString& message, const QString& kind = QStringLiteral("other"));
 
     QTextStream& out_;
     QTextStream& err_;
     QTemporaryDir spool_;
     std::vector<Run> runs_;
     std::vector<std::unique_ptr<Worker>> workers_; // by run; empty before it starts and after it is joined
-    int total_ = 0;       // characters of the text
+    qint64 total_ = 0;    // characters of the text
     int reported_ = -1;   // the last progress line, in tenths of a percent
     bool progress_ = false;
     qint64 joinedBytes_ = 0; // sound bytes of the runs joined so far

@@ -11,9 +11,9 @@ namespace {
 constexpr std::array<const char*, lang::count> languageCodes = {
     "mixed", "ja", "eo", "it", "en", "de", "fr", "es", "pt", "nl", "romaji"};
 
-constexpr std::array<const char*, 12> modeOptions = {
+constexpr std::array<const char*, 14> modeOptions = {
     "lang", "word-by-word", "balloon-converted", "ignore-quote", "chars-per-read", "speed",
-    "pitch", "speedj", "pitchj", "start-message", "no-end-message", "print"};
+    "pitch", "speedj", "pitchj", "start-message", "no-end-message", "print", "blocks", "split-on-dashes"};
 
 // A whole number within the range the settings file allows for the key.
 bool readNumber(const QCommandLineParser& parser, const char* option, std::u16string_view key, int& value,
@@ -93,6 +93,16 @@ bool TextOptions::parse(const QCommandLineParser& parser, TextOptions& options, 
     options.startMessage = isSet("start-message");
     options.endMessage = !isSet("no-end-message");
     options.print = isSet("print");
+    options.blocks = isSet("blocks");
+    options.splitOnDashes = isSet("split-on-dashes");
+    if (options.splitOnDashes && !options.blocks) {
+        error = QStringLiteral("--split-on-dashes goes with --blocks");
+        return false;
+    }
+    if (options.blocks && options.file == QLatin1StringView("-")) {
+        error = QStringLiteral("--blocks needs a text FILE, not standard input");
+        return false;
+    }
     for (const char* output : {"wav", "out"}) {
         if (options.print && isSet(output)) {
             error = QStringLiteral("--print and --%1 exclude each other").arg(QLatin1StringView(output));

@@ -22,6 +22,8 @@ struct TextOptions {
     bool startMessage = false;   // --start-message
     bool endMessage = true;      // --no-end-message turns it off
     bool print = false;          // --print: the character's commands as JSON lines
+    bool blocks = false;         // --blocks: the file in blocks, as the window shows it
+    bool splitOnDashes = false;  // --split-on-dashes: a dash line ends a block too
 
     // Reads the options of the mode; false with the reason in `error` when one is bad.
     static bool parse(const QCommandLineParser& parser, TextOptions& options, QString& error);

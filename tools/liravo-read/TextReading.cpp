@@ -2,6 +2,7 @@
 
 #include "CommandLines.h"
 #include "ConsolePorts.h"
+#include "DocumentReading.h"
 #include "Interruption.h"
 #include "MemoryTextBox.h"
 #include "SoundFileSave.h"
@@ -68,10 +69,6 @@ bool TextReading::load(const QString& file, QString& text, QString& why)
 
 int TextReading::run(const ReadOptions& options)
 {
-    QString text;
-    QString why;
-    if (!load(options.text.file, text, why))
-        return fail(unreadable, why);
     MemoryTextBox textBox;
     ConsoleDialogs dialogs([this, print = options.text.print](const QString& message) {
         if (print)
@@ -88,17 +85,20 @@ int TextReading::run(const ReadOptions& options)
     ctx.dialogs = &dialogs;
     ctx.events = &events;
     firstStart(ctx, options);
-    textBox.setText(text);
-    if (!options.outPath.isEmpty())
-        watchInterruptions();
-    if (!options.outPath.isEmpty())
-        return SoundFileSave(out_, err_).run(ctx, options, text);
-    if (!options.text.print)
-        return speak(ctx, options, text);
     SilentCharacter character;
     ctx.character = &character;
+    DocumentReading document(ctx);
+    QString why;
+    if (!document.open(options.text, why))
+        return fail(unreadable, why);
+    if (!options.outPath.isEmpty()) {
+        watchInterruptions();
+        return SoundFileSave(out_, err_).run(ctx, options, document);
+    }
+    if (!options.text.print)
+        return speak(ctx, options, document);
     ctx.trace.observe(characterOperations, [this](const QString& tag, const QString& line) { printLine(tag, line); });
-    readAll(ctx, text);
+    document.readAll();
     ctx.trace.close();
     out_.flush();
     return out_.status() == QTextStream::Ok ? succeeded : fail(speakingFailed, QStringLiteral("cannot write to standard output"));
@@ -123,26 +123,12 @@ void TextReading::firstStart(Context& ctx, const ReadOptions& options) const
     s.characterShown = 1; // the character stays on screen
 }
 
-void TextReading::readAll(Context& ctx, const QString& text, const std::function<bool()>& heard)
-{
-    const AppState& s = ctx.state;
-    ctx.textBox->setSelection(0, 0);
-    hen_Click(ctx);
-    int before = 0;
-    while (s.continuePos > before && s.continuePos < text.size()) {
-        if (heard && !heard())
-            return;
-        before = s.continuePos;
-        modosu_Click(ctx);
-    }
-}
-
 void TextReading::printLine(const QString& tag, const QString& text)
 {
     out_ << commandLine(tag, text) << '\n';
 }
 
-int TextReading::speak(Context& ctx, const ReadOptions& options, const QString& text)
+int TextReading::speak(Context& ctx, const ReadOptions& options, DocumentReading& document)
 {
     EspeakEngine espeak;
     if (!espeak.errorText().isEmpty())
@@ -159,14 +145,14 @@ int TextReading::speak(Context& ctx, const ReadOptions& options, const QString& 
     SpeechOnlyCharacter speechOnly(character);
     ctx.character = output.isFile() ? static_cast<Character*>(&speechOnly) : &character;
     using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + options.timeout.value_or(speakingBound(text.size()));
+    const Clock::time_point deadline = Clock::now() + options.timeout.value_or(speakingBound(document.length()));
     SpeechEnd end;
     const auto heard = [&] {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         end = waitUntilSpoken(character, output, engine, std::max(left, std::chrono::milliseconds(0)));
         return end.heard;
     };
-    readAll(ctx, text, heard);
+    document.readAll(heard);
     if (end.heard)
         heard();
     ctx.character = nullptr;

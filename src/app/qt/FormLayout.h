@@ -70,6 +70,7 @@ inline constexpr std::array menus = {
     MenuEntry{"kugiriM",      u"ﾏｲﾅｽ記号列",                  "fileM",        nullptr, true,  true},
     MenuEntry{"kugiri(0)",    u"区切らない",                  "kugiriM",      nullptr, false, true},
     MenuEntry{"kugiri(1)",    u"区切る",                      "kugiriM",      nullptr, false, true},
+    MenuEntry{"onseiHozon",   u"音声ファイルに保存(&W)...",   "fileM",        nullptr, false, true},
     MenuEntry{"fimigi(0)",    u"終了(&X)",                    "fileM",        nullptr, false, true},
 
     MenuEntry{"kotoba",       u"言語（&L）",                  bar,            nullptr, true,  true},

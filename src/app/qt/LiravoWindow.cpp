@@ -10,6 +10,7 @@
 #include "app/qt/FormLayout.h"
 #include "app/qt/JapaneseFonts.h"
 #include "app/qt/NamedMenuBarItem.h"
+#include "app/qt/SoundSaveDialog.h"
 #include "navigation/ArrowKeys.h"
 #include "navigation/LineReading.h"
 #include "navigation/Search.h"
@@ -248,6 +249,11 @@ void LiravoWindow::connectHandlers()
 // The text sources: the File menu, the paste (F1 and the button) and the conversion
 // before a context menu opened from the keyboard pastes (the keys and the mouse reach
 // it through the text box's hooks).
+SoundSaveDialog* LiravoWindow::soundSave() const
+{
+    return soundSave_.data();
+}
+
 void LiravoWindow::connectSources()
 {
     const auto handle = [this](const char* name, auto handler) {
@@ -259,6 +265,17 @@ void LiravoWindow::connectSources()
     handle("hiraku2", [this] { FileWindow::hiraku2_Click(ctx_, this); });
     handle("readN", [this] { readN_Click(ctx_); });
     handle("FLbango", [this] { FLbango_Click(ctx_); });
+    // A second save while one runs brings the running one forward.
+    handle("onseiHozon", [this] {
+        if (soundSave_) {
+            soundSave_->raise();
+            soundSave_->activateWindow();
+            return;
+        }
+        soundSave_ = SoundSaveDialog::start(ctx_, this);
+        if (soundSave_)
+            connect(soundSave_, &SoundSaveDialog::ended, this, [this] { soundSave_.clear(); });
+    });
     handle("F1", [this] { F1_Click(ctx_); });
 
     // The dash-line entries are a choice of two; the one in force is checked when the menu opens.

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 
 struct Context;
 namespace formLayout {
@@ -11,6 +12,7 @@ struct Control;
 }
 class MainTextEdit;
 class QtTextBox;
+class SoundSaveDialog;
 class TextBox;
 
 // The main window liravoF: the buttons, option groups, check boxes and status boxes
@@ -43,6 +45,8 @@ public:
     QAction* action(const QString& name) const { return actions_.value(name); }
     // A control by its name ("hen", "OPTF1(0)", "textV"), or nullptr.
     QWidget* control(const QString& name) const;
+    // The save to a sound file that is running, or nullptr.
+    SoundSaveDialog* soundSave() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -66,5 +70,6 @@ private:
     QtTextBox* textBox_ = nullptr; // owned by text1_
     QHash<QString, QAction*> actions_;
     QHash<QString, QMenu*> menus_;   // each entry's menu, by the entry's name
+    QPointer<SoundSaveDialog> soundSave_; // one save at a time
     bool ending_ = false;
 };

@@ -6,8 +6,21 @@
 #include <QMessageBox>
 
 namespace {
+
 const QString title = QStringLiteral("LIRAVO");
+
+// The name as chosen, or with the filter's first extension when it has none of the
+// filter's ("Ogg Vorbis (*.ogg *.oga)").
+QString withFilterExtension(const QString& path, const QString& filter)
+{
+    const QStringList patterns = filter.section(u'(', 1).section(u')', 0, 0).split(u' ', Qt::SkipEmptyParts);
+    for (const QString& pattern : patterns)
+        if (path.endsWith(pattern.mid(1), Qt::CaseInsensitive))
+            return path;
+    return patterns.isEmpty() ? path : path + patterns.first().mid(1);
 }
+
+} // namespace
 
 void QtDialogs::message(const QString& text)
 {
@@ -32,6 +45,17 @@ QString QtDialogs::input(const QString& prompt, const QString& defaultText)
 QString QtDialogs::openFile(const QString& folder, const QStringList& filters)
 {
     return QFileDialog::getOpenFileName(parent_, title, folder, filters.join(QStringLiteral(";;")));
+}
+
+QString QtDialogs::saveFile(const QString& suggested, const QStringList& filters)
+{
+    QFileDialog dialog(parent_, title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    dialog.selectFile(suggested);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return withFilterExtension(dialog.selectedFiles().first(), dialog.selectedNameFilter());
 }
 
 void QtDialogs::beep()

@@ -15,6 +15,7 @@ public:
     bool question(const QString& text) override;
     QString input(const QString& prompt, const QString& defaultText) override;
     QString openFile(const QString& folder, const QStringList& filters) override;
+    QString saveFile(const QString& suggested, const QStringList& filters) override;
     void beep() override;
 
 private:

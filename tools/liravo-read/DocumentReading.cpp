@@ -1,0 +1,65 @@
+#include "DocumentReading.h"
+
+#include "TextOptions.h"
+#include "TextReading.h"
+
+#include "base/Context.h"
+#include "platform/TextBox.h"
+#include "reading/ReadCommand.h"
+#include "sources/TextFile.h"
+
+#include <algorithm>
+
+bool DocumentReading::open(const TextOptions& options, QString& why)
+{
+    blocks_ = options.blocks;
+    if (!blocks_) {
+        QString text;
+        if (!TextReading::load(options.file, text, why))
+            return false;
+        ctx_.textBox->setText(text);
+        length_ = text.size();
+        return true;
+    }
+    ctx_.state.splitOnDashes = options.splitOnDashes ? 1 : 0;
+    if (!openFile(ctx_, options.file)) {
+        why = QStringLiteral("%1 was not opened").arg(options.file);
+        return false;
+    }
+    for (const QString& line : ctx_.files.tables.lineTable)
+        length_ += line.size() + 2;
+    return true;
+}
+
+void DocumentReading::readAll(const std::function<bool()>& heard)
+{
+    readShownText(heard);
+    while (blocks_ && ctx_.state.blockIndex + 1 < ctx_.state.blockCount) {
+        if (heard && !heard())
+            return;
+        before_ += ctx_.textBox->length();
+        readN_Click(ctx_);
+        readShownText(heard);
+    }
+}
+
+// Read at the top, then Continue until the end of the text box.
+void DocumentReading::readShownText(const std::function<bool()>& heard)
+{
+    const AppState& s = ctx_.state;
+    const int end = ctx_.textBox->length();
+    ctx_.textBox->setSelection(0, 0);
+    hen_Click(ctx_);
+    int before = 0;
+    while (s.continuePos > before && s.continuePos < end) {
+        if (heard && !heard())
+            return;
+        before = s.continuePos;
+        modosu_Click(ctx_);
+    }
+}
+
+qint64 DocumentReading::position() const
+{
+    return std::min(length_, before_ + ctx_.state.continuePos);
+}
