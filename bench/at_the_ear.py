@@ -52,6 +52,10 @@ PARAGRAPH = ("Saluton kara amiko. Hodiau la vetero estas bela kaj ni iras al la 
 LINES = [f"Linio {n} estas mallonga." for n in range(1, 81)]
 
 
+def say(text):
+    print(text, file=sys.stderr, flush=True)
+
+
 def median(values):
     return statistics.median(values) if values else float("nan")
 
@@ -113,7 +117,11 @@ class Keyboard:
         self.x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
         self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
         self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
-        self.display = self.x11.XOpenDisplay(display.encode())
+        for _ in range(50):
+            self.display = self.x11.XOpenDisplay(display.encode())
+            if self.display:
+                break
+            time.sleep(0.1)
         if not self.display:
             sys.exit(f"cannot open the display {display}")
 
@@ -169,6 +177,7 @@ class Run:
         self.env.pop("PULSE_SERVER", None)
         self.events = []       # (kind, moment)
         self.children = []
+        self.monitor = None
 
     def start(self, command, **kw):
         process = subprocess.Popen(command, env=self.env, **kw)
@@ -184,25 +193,35 @@ class Run:
                    stderr=subprocess.DEVNULL)
         socket = os.path.join(self.env["XDG_RUNTIME_DIR"], "pulse", "native")
         for _ in range(100):
-            if os.path.exists(socket) and subprocess.run(["pactl", "info"], env=self.env,
-                                                         capture_output=True).returncode == 0:
-                break
+            try:
+                if os.path.exists(socket) and subprocess.run(["pactl", "info"], env=self.env, capture_output=True,
+                                                             timeout=5).returncode == 0:
+                    break
+            except subprocess.TimeoutExpired:
+                pass
             time.sleep(0.1)
         else:
             sys.exit("the sound server did not start")
         read, write = os.pipe()
-        self.start(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
-                   pass_fds=(write,), stderr=subprocess.DEVNULL)
+        # No reset when the last client goes (the program ends between the starts): a reset
+        # would write the display number again, to a pipe no longer read.
+        self.start(["Xvfb", "-displayfd", str(write), "-noreset", "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+                   pass_fds=(write,), stderr=open(os.path.join(self.work, "xvfb.log"), "w"))
         os.close(write)
         self.env["DISPLAY"] = ":" + os.read(read, 64).decode().strip()
-        os.close(read)
         self.env["QT_QPA_PLATFORM"] = "xcb"
-        self.keys = Keyboard(self.env["DISPLAY"])
+        try:
+            self.keys = Keyboard(self.env["DISPLAY"])
+        except SystemExit as e:
+            sys.exit(f"{e}: {open(os.path.join(self.work, 'xvfb.log')).read()}")
         self.monitor = Monitor(self.env)
-        time.sleep(1.0)
+        # An idle null sink may sleep two seconds before its monitor runs.
+        time.sleep(3.0)
+        say(f"sound server, display {self.env['DISPLAY']} and recording up")
 
     def down(self):
-        self.monitor.stop()
+        if self.monitor:
+            self.monitor.stop()
         pid_file = os.path.join(self.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "pid", "speech-dispatcher.pid")
         if os.path.exists(pid_file):
             try:
@@ -223,8 +242,9 @@ class Run:
 
     def peers(self, rounds):
         text = "saluton amiko, kiel vi fartas"
+        say("the espeak-ng command and spd-say")
         subprocess.run(["spd-say", "-w", "-o", "espeak-ng", "-l", "eo", "saluton"], env=self.env,
-                       capture_output=True)  # speech-dispatcher starts on first use
+                       capture_output=True, timeout=30)  # speech-dispatcher starts on first use
         time.sleep(1.0)
         for _ in range(rounds):
             self.event("espeak-ng")
@@ -232,7 +252,8 @@ class Run:
             time.sleep(0.8)
         for _ in range(rounds):
             self.event("spd-say")
-            subprocess.run(["spd-say", "-w", "-o", "espeak-ng", "-l", "eo", text], env=self.env, capture_output=True)
+            subprocess.run(["spd-say", "-w", "-o", "espeak-ng", "-l", "eo", text], env=self.env, capture_output=True,
+                           timeout=30)
             time.sleep(0.8)
 
     def launch(self):
@@ -271,6 +292,7 @@ class Run:
         with open(os.path.join(self.env["XDG_CONFIG_HOME"], "liravo", "liravo.ini"), "w") as f:
             f.write("[LIRAVO]\n")
         self.warnings = ""
+        say("LIRAVO: starts")
         for _ in range(starts - 1):
             program, window = self.launch()
             time.sleep(3.0)
@@ -280,6 +302,7 @@ class Run:
         time.sleep(3.0)
 
         self.type(window, PARAGRAPH)
+        say("LIRAVO: Read and Stop")
         for _ in range(rounds):
             self.keys.press("ctrl+Home")
             time.sleep(0.3)
@@ -287,12 +310,14 @@ class Run:
             time.sleep(2.0)
             self.event("Stop", self.keys.press("alt+a"))
             time.sleep(1.0)
+        say("LIRAVO: words by Right")
         self.keys.press("alt+t")
         self.keys.press("ctrl+Home")
         time.sleep(0.5)
         for _ in range(rounds):
             self.event("word Right", self.keys.press("Right"))
             time.sleep(1.2)
+        say("LIRAVO: lines by F2")
         self.type(window, "\n".join(LINES[:rounds + 1]))
         self.keys.press("ctrl+Home")
         time.sleep(0.5)
@@ -317,6 +342,7 @@ class Run:
                            capture_output=True)
             return read_wav(path)
 
+        say("the WAV renderings")
         words = PARAGRAPH.split()
         return {"Read": [render(PARAGRAPH)] * rounds,
                 "word Right": [render(w) for w in words[:rounds]],
@@ -336,11 +362,10 @@ def analyse(run, renderings):
             figures.setdefault(kind, []).append(1000.0 * (heard[-1] - begin) / RATE if len(heard) else 0.0)
             continue
         if len(loud[(loud >= begin - int(QUIET_BEFORE * RATE)) & (loud < begin)]):
-            missing[kind] = missing.get(kind, 0) + 1   # still sounding at the event: no figure
+            missing.setdefault(kind, []).append("still sounding")  # no figure
             continue
         if not len(heard):
-            missing[kind] = missing.get(kind, 0) + 1
-            figures.setdefault(kind, []).append(None)
+            missing.setdefault(kind, []).append("no sound")
             continue
         figures.setdefault(kind, []).append(1000.0 * (heard[0] - begin) / RATE)
         share = voiced_share(x[heard[0]:heard[-1] + 1], RATE)
@@ -356,7 +381,7 @@ def analyse(run, renderings):
     return figures, voiced, missing
 
 
-def report(figures, voiced, missing, warnings):
+def report(figures, voiced, missing, warnings, verbose):
     print(f"{'event':28s} {'median':>8s} {'worst':>8s} {'n':>4s}  first 10 / last 10 (median)")
     for kind in ("greeting", "Read", "word Right", "F2", "Stop", "espeak-ng", "spd-say"):
         values = [v for v in figures.get(kind, []) if v is not None]
@@ -367,8 +392,12 @@ def report(figures, voiced, missing, warnings):
         trend = ""
         if len(values) >= 20:
             trend = f"  {median(values[:10]):.1f} / {median(values[-10:]):.1f}"
+        reasons = missing.get(kind, [])
+        unmeasured = ", ".join(f"{reasons.count(r)} {r}" for r in sorted(set(reasons)))
         print(f"{label:28s} {median(values):8.1f} {max(values):8.1f} {len(values):4d}{trend}"
-              + (f"  ({missing[kind]} without a figure)" if missing.get(kind) else ""))
+              + (f"  (no figure: {unmeasured})" if unmeasured else ""))
+        if verbose:
+            print("    " + " ".join(f"{v:.0f}" for v in values))
     print()
     print("voiced share of the loud frames, heard / WAV rendering (points apart):")
     for kind, pairs in voiced.items():
@@ -389,6 +418,7 @@ def main():
     parser.add_argument("--rounds", type=int, default=50)
     parser.add_argument("--starts", type=int, default=5)
     parser.add_argument("--peer-rounds", type=int, default=15)
+    parser.add_argument("--verbose", action="store_true", help="every figure, in the order measured")
     args = parser.parse_args()
     args.program = os.path.abspath(args.program)
     run = Run(args)
@@ -401,7 +431,7 @@ def main():
         figures, voiced, missing = analyse(run, renderings)
     finally:
         run.down()
-    report(figures, voiced, missing, run.warnings)
+    report(figures, voiced, missing, run.warnings, args.verbose)
 
 
 if __name__ == "__main__":

@@ -6,8 +6,8 @@
 // Samples are 16-bit mono.
 //
 // Threading: begin, write and drain are called on the character's own thread, one
-// utterance after another. stop may come from any thread at any time; it must return
-// quickly and wake a drain in progress.
+// utterance after another. stop, pause and resume may come from any thread at any time;
+// they must return quickly, and stop must wake a drain in progress.
 class AudioSink {
 public:
     virtual ~AudioSink() = default;
@@ -21,6 +21,12 @@ public:
     // Blocks until everything written so far has been heard, or until stop.
     virtual void drain() = 0;
 
-    // Silences at once: samples not yet heard are dropped.
+    // Silences at once: samples not yet heard are dropped. A pause ends with it.
     virtual void stop() = 0;
+
+    // Holds the sound where it is: nothing more is heard and drain waits, however long,
+    // until resume goes on from the next sample. A sink that keeps no time (a file) has
+    // nothing to hold.
+    virtual void pause() {}
+    virtual void resume() {}
 };

@@ -122,14 +122,45 @@ CharacterResult SpeechCharacter::stop()
     return CharacterResult::success();
 }
 
+CharacterResult SpeechCharacter::pause()
+{
+    if (!loaded_)
+        return CharacterResult::otherError(QStringLiteral("The character is not loaded"));
+    {
+        std::lock_guard lock(mutex_);
+        paused_ = true;
+    }
+    std::lock_guard lock(audioMutex_);
+    audio_.pause();
+    return CharacterResult::success();
+}
+
+CharacterResult SpeechCharacter::resume()
+{
+    if (!loaded_)
+        return CharacterResult::otherError(QStringLiteral("The character is not loaded"));
+    {
+        std::lock_guard lock(mutex_);
+        paused_ = false;
+    }
+    {
+        std::lock_guard lock(audioMutex_);
+        audio_.resume();
+    }
+    wake_.notify_all();
+    return CharacterResult::success();
+}
+
 // Cancels every request made so far: the queue is emptied, the sink callback refuses the
-// rest of the utterance being synthesised and the audio sink drops what it holds.
+// rest of the utterance being synthesised and the audio sink drops what it holds. A pause
+// ends.
 void SpeechCharacter::silence()
 {
     {
         std::lock_guard lock(mutex_);
         queue_.clear();
         firstLiveId_ = nextId_;
+        paused_ = false;
     }
     {
         std::lock_guard lock(audioMutex_);
@@ -170,7 +201,7 @@ void SpeechCharacter::run()
 {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return quitting_ || !queue_.empty(); });
+        wake_.wait(lock, [this] { return quitting_ || (!queue_.empty() && !paused_); });
         if (quitting_)
             return;
         const CharacterRequest request = queue_.front();

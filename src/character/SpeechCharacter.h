@@ -26,7 +26,8 @@
 // passed. stop cancels every request made before it: the queue is emptied, the
 // engine's sink callback refuses further samples (which aborts synthesis), the audio
 // sink drops what it holds, and view calls still on their way for cancelled requests
-// are ignored when they arrive.
+// are ignored when they arrive. pause holds the sink and keeps the next request waiting;
+// resume lets both go on; stop ends a pause.
 //
 // The object lives on the user-interface thread; engine, sink and view must outlive it.
 class SpeechCharacter : public QObject, public Character {
@@ -43,6 +44,8 @@ public:
     CharacterResult speak(const QString& text) override;
     CharacterResult play(const QString& animation) override;
     CharacterResult stop() override;
+    CharacterResult pause() override;
+    CharacterResult resume() override;
     CharacterResult show() override;
     CharacterResult hide() override;
 
@@ -83,6 +86,7 @@ private:
     std::condition_variable idle_;
     std::deque<CharacterRequest> queue_;
     bool busy_ = false;
+    bool paused_ = false;
     bool quitting_ = false;
     quint64 nextId_ = 1;
     std::atomic<quint64> firstLiveId_{1};

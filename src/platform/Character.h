@@ -46,8 +46,15 @@ public:
     // Queues a gesture: "Greet" (a greeting) or "restpose" (the neutral pose).
     virtual CharacterResult play(const QString& animation) = 0;
 
-    // Empties the queue and silences the voice at once.
+    // Empties the queue and silences the voice at once; a pause ends with it.
     virtual CharacterResult stop() = 0;
+
+    // Holds the voice where it is: the utterance being heard goes silent at once and the
+    // queue waits (a gesture under way plays out), until resume goes on from where the voice
+    // stopped. Requests made meanwhile are queued. Pausing twice, or resuming without a
+    // pause, changes nothing.
+    virtual CharacterResult pause() = 0;
+    virtual CharacterResult resume() = 0;
 
     // Queue the character's appearing and disappearing.
     virtual CharacterResult show() = 0;

@@ -100,6 +100,8 @@ TYPED_TEST(CharacterContract, NothingButLoadWorksBeforeALoadAndEachFailureIsAnOt
         {"show", c.show()},
         {"hide", c.hide()},
         {"stop", c.stop()},
+        {"pause", c.pause()},
+        {"resume", c.resume()},
     };
     for (const auto& [operation, result] : results) {
         EXPECT_EQ(result.kind, CharacterResult::OtherError) << operation;

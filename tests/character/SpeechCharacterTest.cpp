@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -477,4 +478,44 @@ TEST(CharacterRequest, ReadableDebugText)
     EXPECT_EQ((CharacterRequest{8, CharacterRequest::Kind::Play, QStringLiteral("Greet"), 0}).toString(),
               QStringLiteral("#8 play Greet"));
     EXPECT_EQ((CharacterRequest{9, CharacterRequest::Kind::Hide, {}, 0}).toString(), QStringLiteral("#9 hide"));
+}
+
+// A pause holds the utterance under way and the queue behind it for as long as it lasts; resume
+// goes on with the rest of the same utterance; a stop while paused ends both.
+TEST(SpeechCharacter, APauseHoldsTheVoiceAndTheQueueUntilResumeAndAStopEndsIt)
+{
+    ToneEngine engine;
+    NullSink sink;
+    SpeechCharacter character(engine, sink);
+    ASSERT_TRUE(character.load(QStringLiteral("Papago"), characterFile).ok());
+    ASSERT_TRUE(character.setLanguageId(1040).ok());
+    const qint64 wordMs = word * 1000 / ToneEngine::rate;
+
+    QElapsedTimer t;
+    t.start();
+    character.speak(QStringLiteral("w w w"));
+    character.speak(QStringLiteral("next"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(wordMs));
+    ASSERT_TRUE(character.pause().ok());
+    EXPECT_TRUE(character.pause().ok()); // a second pause changes nothing
+    EXPECT_FALSE(character.waitUntilIdle(600));
+    EXPECT_EQ(engine.callsSoFar().size(), 1u) << "the next utterance started during the pause";
+    ASSERT_TRUE(character.resume().ok());
+    EXPECT_TRUE(character.waitUntilIdle(5000));
+    // Both utterances sounded whole, around the pause.
+    EXPECT_GE(t.elapsed(), 4 * wordMs + 600 - 20);
+    EXPECT_EQ(engine.callsSoFar().size(), 2u);
+
+    character.speak(QStringLiteral("w ").repeated(50));
+    ASSERT_TRUE(character.pause().ok());
+    t.restart();
+    character.stop();
+    EXPECT_TRUE(character.waitUntilIdle(1000));
+    EXPECT_LT(t.elapsed(), 1000);
+    // Requests after the stop are not held.
+    t.restart();
+    character.speak(QStringLiteral("w"));
+    EXPECT_TRUE(character.waitUntilIdle(5000));
+    EXPECT_LT(t.elapsed(), 2000);
+    EXPECT_TRUE(character.resume().ok()); // no pause to end: changes nothing
 }

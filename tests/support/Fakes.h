@@ -20,7 +20,7 @@
 #include <functional>
 
 // Records every request as "load:Peedy", "id:1040", "speak:text", "play:Greet",
-// "stop", "show", "hide", and answers as the real character does (the contract tests in
+// "stop", "pause", "resume", "show", "hide", and answers as the real character does (the contract tests in
 // tests/character run against both): nothing but load works before a load, a language ID
 // without an engine fails as a platform error and leaves the previous one in force, and
 // speech needs a language. `performed` lists what a real character would carry out, in
@@ -67,6 +67,16 @@ public:
     CharacterResult stop() override
     {
         calls << QStringLiteral("stop");
+        return loaded ? CharacterResult::success() : notLoaded();
+    }
+    CharacterResult pause() override
+    {
+        calls << QStringLiteral("pause");
+        return loaded ? CharacterResult::success() : notLoaded();
+    }
+    CharacterResult resume() override
+    {
+        calls << QStringLiteral("resume");
         return loaded ? CharacterResult::success() : notLoaded();
     }
     CharacterResult show() override

@@ -11,6 +11,8 @@ public:
     CharacterResult speak(const QString&) override { return CharacterResult::success(); }
     CharacterResult play(const QString&) override { return CharacterResult::success(); }
     CharacterResult stop() override { return CharacterResult::success(); }
+    CharacterResult pause() override { return CharacterResult::success(); }
+    CharacterResult resume() override { return CharacterResult::success(); }
     CharacterResult show() override { return CharacterResult::success(); }
     CharacterResult hide() override { return CharacterResult::success(); }
 };

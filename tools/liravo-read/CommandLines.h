@@ -17,7 +17,7 @@ QString commandLine(const QString& tag, const QString& text);
 bool parseCommandLine(const QString& line, QString& tag, QString& text);
 
 // A character that keeps, as command lines, what makes sound: the language and the
-// utterances. Stops, gestures, showing and hiding make none and are left out.
+// utterances. Stops, pauses, gestures, showing and hiding make none and are left out.
 class CommandRecorder final : public Character {
 public:
     CharacterResult load(const QString&, const QString&) override { return CharacterResult::success(); }
@@ -25,6 +25,8 @@ public:
     CharacterResult speak(const QString& text) override;
     CharacterResult play(const QString&) override { return CharacterResult::success(); }
     CharacterResult stop() override { return CharacterResult::success(); }
+    CharacterResult pause() override { return CharacterResult::success(); }
+    CharacterResult resume() override { return CharacterResult::success(); }
     CharacterResult show() override { return CharacterResult::success(); }
     CharacterResult hide() override { return CharacterResult::success(); }
 

@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcutEvent>
 #include <QRadioButton>
 #include <algorithm>
 
@@ -100,6 +101,28 @@ private:
     std::function<void()> onAccessKey_;
 };
 
+// An access key (Alt and the underlined letter) clicks its button at once, as the mouse does,
+// focus moving to the button as Qt moves it. Qt's own answer shows the button pressed for a
+// tenth of a second before it clicks, and that tenth was heard before every Read and Stop.
+class ImmediateAccessKey : public QObject {
+public:
+    explicit ImmediateAccessKey(QAbstractButton* button) : QObject(button), button_(button) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Shortcut || static_cast<QShortcutEvent*>(event)->isAmbiguous())
+            return false;
+        if (button_->focusPolicy() & Qt::TabFocus)
+            button_->setFocus(Qt::ShortcutFocusReason);
+        button_->click();
+        return true;
+    }
+
+private:
+    QAbstractButton* button_;
+};
+
 } // namespace
 
 LiravoWindow::LiravoWindow(Context& ctx, const QString& programFolder, QWidget* parent)
@@ -122,7 +145,11 @@ LiravoWindow::LiravoWindow(Context& ctx, const QString& programFolder, QWidget* 
 QWidget* LiravoWindow::createControl(const formLayout::Control& c, QWidget* parent)
 {
     switch (c.kind) {
-    case Kind::Button: return new QPushButton(caption(c.caption), parent);
+    case Kind::Button: {
+        auto* button = new QPushButton(caption(c.caption), parent);
+        button->installEventFilter(new ImmediateAccessKey(button));
+        return button;
+    }
     case Kind::Frame: return frame(caption(c.caption), parent);
     case Kind::Option: return new QRadioButton(caption(c.caption), parent);
     case Kind::Check: return new QCheckBox(caption(c.caption), parent);

@@ -37,8 +37,9 @@ public:
     void pump()
     {
         std::unique_lock lock(owner_.mutex_);
-        if (!stream_) {
-            // Nothing will take the samples: the next write must be able to schedule a pump.
+        if (!stream_ || owner_.paused_) {
+            // Nothing will take the samples: the next write (or resume) must be able to
+            // schedule a pump.
             owner_.pumpScheduled_ = false;
             owner_.changed_.notify_all();
             return;
@@ -150,7 +151,13 @@ void DeviceSink::write(const int16_t* samples, int count)
         return;
     // Sound devices take little-endian samples, as this machine's are.
     pending_.append(reinterpret_cast<const char*>(samples), qsizetype(count) * 2);
-    if (!pumpScheduled_) {
+    schedulePump();
+}
+
+// Called with the lock held.
+void DeviceSink::schedulePump()
+{
+    if (!pumpScheduled_ && !paused_ && !pending_.isEmpty()) {
         pumpScheduled_ = true;
         QMetaObject::invokeMethod(pump_, &DevicePump::pump, Qt::QueuedConnection);
     }
@@ -161,15 +168,25 @@ void DeviceSink::drain()
     std::unique_lock lock(mutex_);
     if (!silent_) {
         const quint64 stopsBefore = stops_;
-        const Clock::time_point deadline = Clock::now() + unheard() + stallMargin_;
-        const bool taken = changed_.wait_until(
-            lock, deadline, [&] { return silent_ || pending_.isEmpty() || stops_ != stopsBefore; });
-        if (!taken) {
-            dropStalled(lock);
-            return;
+        const auto taken = [&] { return silent_ || pending_.isEmpty() || stops_ != stopsBefore; };
+        for (;;) {
+            // Paused time does not count.
+            changed_.wait(lock, [&] { return !paused_ || stops_ != stopsBefore; });
+            const Clock::time_point deadline = Clock::now() + unheard() + stallMargin_;
+            if (changed_.wait_until(lock, deadline, [&] { return taken() || paused_; }) && !taken())
+                continue;
+            if (!taken()) {
+                dropStalled(lock);
+                return;
+            }
+            break;
         }
-        while (!silent_ && stops_ == stopsBefore && Clock::now() < heardBy_)
-            changed_.wait_until(lock, heardBy_);
+        while (!silent_ && stops_ == stopsBefore && (paused_ || Clock::now() < heardBy_)) {
+            if (paused_)
+                changed_.wait(lock);
+            else
+                changed_.wait_until(lock, heardBy_);
+        }
         if (!silent_) {
             if (stops_ == stopsBefore)
                 stallReported_ = false;
@@ -188,6 +205,7 @@ void DeviceSink::stop()
         std::lock_guard lock(mutex_);
         pending_.clear();
         heardBy_ = Clock::now();
+        paused_ = false;
         ++stops_;
         playing = !silent_ && sampleRate_ != 0;
     }
@@ -196,6 +214,30 @@ void DeviceSink::stop()
     // audio thread never waits for another thread, so this cannot deadlock.
     if (playing)
         QMetaObject::invokeMethod(pump_, &DevicePump::flush, Qt::BlockingQueuedConnection);
+}
+
+void DeviceSink::pause()
+{
+    silence_.pause();
+    std::lock_guard lock(mutex_);
+    if (!paused_) {
+        paused_ = true;
+        pausedAt_ = Clock::now();
+    }
+    changed_.notify_all();
+}
+
+void DeviceSink::resume()
+{
+    silence_.resume();
+    std::lock_guard lock(mutex_);
+    if (!paused_)
+        return;
+    paused_ = false;
+    if (heardBy_ > pausedAt_)
+        heardBy_ += Clock::now() - pausedAt_;
+    schedulePump();
+    changed_.notify_all();
 }
 
 bool DeviceSink::isSilent() const

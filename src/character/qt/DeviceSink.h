@@ -45,6 +45,9 @@ public:
     void write(const int16_t* samples, int count) override;
     void drain() override;
     void stop() override;
+    // A pause stops feeding the device, which plays out the little it holds.
+    void pause() override;
+    void resume() override;
 
     // True once the device failed: speech is not heard.
     bool isSilent() const override;
@@ -54,6 +57,7 @@ private:
     using Clock = std::chrono::steady_clock;
 
     void goSilent(const QString& why);
+    void schedulePump();
     void dropStalled(std::unique_lock<std::mutex>& lock);
     Clock::duration unheard() const;
 
@@ -65,9 +69,11 @@ private:
     std::condition_variable changed_;
     QByteArray pending_;          // samples the device has not taken yet
     Clock::time_point heardBy_{}; // when the samples given to the device will have sounded
+    Clock::time_point pausedAt_{};
     quint64 stops_ = 0;
     int sampleRate_ = 0;
     bool silent_ = false;
+    bool paused_ = false;
     bool pumpScheduled_ = false;
     bool stallReported_ = false;
 };

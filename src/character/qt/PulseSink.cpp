@@ -125,8 +125,9 @@ void PulseSink::write(const int16_t* samples, int count)
         if (streamReady()) {
             queue_.insert(queue_.end(), samples, samples + count);
             feed();
-            cork(false);
-            wroteSinceCork_ = true;
+            if (!isPaused())
+                cork(false);
+            sounding_ = true;
             return;
         }
     }
@@ -139,7 +140,7 @@ void PulseSink::drain()
     Clock::time_point deadline;
     {
         LoopLock lock(loop_);
-        if (streamReady() && wroteSinceCork_) {
+        if (streamReady() && sounding_) {
             {
                 std::lock_guard state(stateMutex_);
                 drained_ = false;
@@ -163,7 +164,16 @@ bool PulseSink::drainOnServer(std::uint64_t stopsBefore, Clock::time_point deadl
     bool ended = false;
     {
         std::unique_lock state(stateMutex_);
-        ended = changed_.wait_until(state, deadline, [&] { return drained_ || silent_ || stops_ != stopsBefore; });
+        const auto over = [&] { return drained_ || silent_ || stops_ != stopsBefore; };
+        for (;;) {
+            ended = changed_.wait_until(state, deadline, [&] { return over() || paused_; }) && over();
+            if (ended || !paused_)
+                break;
+            // Paused time does not count: the server holds the sound meanwhile.
+            const Clock::time_point pausedFrom = Clock::now();
+            changed_.wait(state, [&] { return over() || !paused_; });
+            deadline += Clock::now() - pausedFrom;
+        }
     }
     LoopLock lock(loop_);
     std::unique_lock state(stateMutex_);
@@ -175,6 +185,7 @@ bool PulseSink::drainOnServer(std::uint64_t stopsBefore, Clock::time_point deadl
     if (drained) {
         stallReported_ = false;
         cork(true); // idle until the next utterance
+        sounding_ = false;
     } else if (!ended) {
         if (!stallReported_) {
             const double seconds = std::chrono::duration<double>(unheard()).count();
@@ -193,9 +204,52 @@ void PulseSink::stop()
         LoopLock lock(loop_);
         dropHeld();
         std::lock_guard state(stateMutex_);
+        paused_ = false;
         ++stops_;
     }
     changed_.notify_all();
+}
+
+void PulseSink::pause()
+{
+    silence_.pause();
+    {
+        LoopLock lock(loop_);
+        {
+            std::lock_guard state(stateMutex_);
+            if (paused_)
+                return;
+            paused_ = true;
+        }
+        pausedAt_ = Clock::now();
+        cork(true);
+    }
+    changed_.notify_all();
+}
+
+void PulseSink::resume()
+{
+    silence_.resume();
+    {
+        LoopLock lock(loop_);
+        {
+            std::lock_guard state(stateMutex_);
+            if (!paused_)
+                return;
+            paused_ = false;
+        }
+        if (heardBy_ > pausedAt_)
+            heardBy_ += Clock::now() - pausedAt_;
+        if (sounding_)
+            cork(false);
+    }
+    changed_.notify_all();
+}
+
+bool PulseSink::isPaused() const
+{
+    std::lock_guard state(stateMutex_);
+    return paused_;
 }
 
 bool PulseSink::isSilent() const
@@ -246,7 +300,7 @@ bool PulseSink::openStream(int sampleRate)
     attr.minreq = bytesFor(sampleRate, requestMs);
     attr.fragsize = uint32_t(-1);
     corked_ = true;
-    wroteSinceCork_ = false;
+    sounding_ = false;
     const auto flags = pa_stream_flags_t(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY);
     if (pa_stream_connect_playback(stream_, nullptr, &attr, flags, nullptr, nullptr) < 0) {
         setLink(&PulseSink::streamLink_, Link::Gone);
@@ -346,8 +400,6 @@ void PulseSink::cork(bool corked)
         return;
     done(pa_stream_cork(stream_, corked ? 1 : 0, nullptr, nullptr));
     corked_ = corked;
-    if (corked)
-        wroteSinceCork_ = false;
 }
 
 // Drops every sample not yet heard: ours, and those the server holds.
@@ -364,6 +416,7 @@ void PulseSink::dropHeld()
     heardBy_ = Clock::now();
     if (streamReady()) {
         cork(true);
+        sounding_ = false;
         done(pa_stream_flush(stream_, nullptr, nullptr));
     }
 }

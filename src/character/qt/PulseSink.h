@@ -51,6 +51,9 @@ public:
     void write(const int16_t* samples, int count) override;
     void drain() override;
     void stop() override;
+    // A pause corks the stream: the server holds what it has not played.
+    void pause() override;
+    void resume() override;
     bool isSilent() const override;
 
 private:
@@ -70,6 +73,7 @@ private:
     void closeStream();
     void closeContext();
     bool streamReady() const;
+    bool isPaused() const;
     void feed();
     void cork(bool corked);
     void dropHeld();
@@ -90,9 +94,10 @@ private:
     std::vector<int16_t> queue_; // samples the server has not asked for yet
     size_t queueFrom_ = 0;
     bool corked_ = true;
-    bool wroteSinceCork_ = false;
+    bool sounding_ = false;       // the stream holds samples of the utterance under way
     Clock::time_point heardBy_{}; // when the samples given to the server will have sounded
     Clock::time_point nextTry_{}; // no new connection before then
+    Clock::time_point pausedAt_{};
     bool warned_ = false;         // the loss of sound has been said since it last played
     bool drainWanted_ = false;
     bool stallReported_ = false;
@@ -104,5 +109,6 @@ private:
     Link streamLink_ = Link::Gone;
     bool drained_ = false;
     bool silent_ = false;
+    bool paused_ = false;
     std::uint64_t stops_ = 0;
 };

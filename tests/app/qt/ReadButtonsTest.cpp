@@ -47,3 +47,20 @@ TEST_F(ReadButtons, ReadContinueAndStopWork)
     EXPECT_EQ(w.character.calls, QStringList{"stop"});
     EXPECT_EQ(w.ctx.state.stopFlag, 1);
 }
+
+// An access key clicks its button at once: Qt's own answer waits a tenth of a second before the
+// click, and that wait was heard before every Read and Stop.
+TEST_F(ReadButtons, AccessKeysClickAtOnce)
+{
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->textBox().setText(QStringLiteral("Saluton."));
+    window->textBox().setSelection(0, 0);
+    w.character.calls.clear();
+    QTest::keyClick(window, Qt::Key_Y, Qt::AltModifier); // no event loop runs before the checks
+    EXPECT_EQ(spokenTexts(w.character).size(), 1);
+    w.character.calls.clear();
+    QTest::keyClick(window, Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(w.character.calls, QStringList{"stop"});
+}

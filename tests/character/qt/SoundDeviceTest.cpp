@@ -165,3 +165,47 @@ TEST_F(SoundDevice, TwentyUtterancesWithStopsAreEachHeardAsTheEngineMadeThem)
         }
     }
 }
+
+// A pause silences the device at once, and resume goes on from where the voice stopped: what
+// was heard before the pause and after it, put together, is the engine's speech.
+TEST_F(SoundDevice, APauseIsSilentAtOnceAndResumeGoesOnFromWhereTheVoiceStopped)
+{
+    const int rate = ear_->rate();
+    const QString text = QString::fromUtf8(readings[0].text);
+    const std::vector<int16_t> made = speak(italian, text).samples;
+    const Clock::time_point began = Clock::now();
+    character_->speak(text);
+    std::this_thread::sleep_for(800ms);
+    ASSERT_TRUE(character_->pause().ok());
+    const Clock::time_point paused = Clock::now();
+    std::this_thread::sleep_for(700ms);
+    EXPECT_FALSE(character_->waitUntilIdle(0));
+    ASSERT_TRUE(character_->resume().ok());
+    const Clock::time_point resumed = Clock::now();
+    ASSERT_TRUE(character_->waitUntilIdle(20000));
+
+    const long long from = ear_->indexAt(began);
+    const long long pauseAt = ear_->indexAt(paused) - from, resumeAt = ear_->indexAt(resumed) - from;
+    std::vector<int16_t> heard = ear_->samples(from, ear_->indexAt(Clock::now() + 300ms));
+    ASSERT_GT((long long)(heard.size()), resumeAt + rate / 25);
+    const std::vector<int16_t> gap(heard.begin() + pauseAt + rate / 50, heard.begin() + resumeAt - rate / 50);
+    EXPECT_EQ(lastLoud(gap), -1) << "sound went on during the pause";
+
+    // The silence of the pause taken out, give or take the few milliseconds a sound server
+    // needs to cork and uncork a stream (a null sink renders a little ahead, and plays again
+    // after the pause what it had rendered but not played).
+    const long long madeStart = firstLoud(made);
+    const int hop = rate / 200;
+    const Spectrogram madeFrames(made, rate, 2 * hop);
+    double best = -1;
+    for (long long slack = -rate / 25; slack <= rate / 25; slack += rate / 100) {
+        std::vector<int16_t> joined(heard.begin(), heard.begin() + pauseAt);
+        joined.insert(joined.end(), heard.begin() + std::max(pauseAt, resumeAt + slack), heard.end());
+        const long long heardStart = firstLoud(joined);
+        ASSERT_GE(heardStart, 0);
+        const Spectrogram heardFrames(joined, rate, hop);
+        best = std::max(best, likeness(heardFrames, heardStart / hop, madeFrames, madeStart / (2 * hop),
+                                       ((long long)(made.size()) - madeStart) / (2 * hop)));
+    }
+    EXPECT_GT(best, 0.8) << "the speech around the pause is not the speech the engine made";
+}
