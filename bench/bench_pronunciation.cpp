@@ -169,7 +169,7 @@ struct Bench {
 
     QString respelled(const QString& esperanto)
     {
-        ctx.state.convMode = 1;
+        ctx.state.convMode = ConvMode::italian;
         QString result;
         henkan(ctx, toXNotation(esperanto), result, 1, vortTAP);
         return result.trimmed();
@@ -177,7 +177,7 @@ struct Bench {
 
     QString transcribed(const QString& esperanto)
     {
-        ctx.state.convMode = 3;
+        ctx.state.convMode = ConvMode::japanese;
         QString result;
         henkan(ctx, toXNotation(esperanto), result, 0, vortK);
         return result;

@@ -46,7 +46,7 @@ QString johosb(const QString& label, int checkBoxValue)
 
 QString reportLine(const Context& ctx, const Setting& setting)
 {
-    const int value = ctx.state.*setting.field;
+    const int value = setting.valueIn(ctx.state);
     const QString label = fromView(setting.reportLabel);
     switch (setting.reportForm) {
     case ReportForm::language:
@@ -89,5 +89,5 @@ void helpsb_Click(Context& ctx, int index)
         return;
     if (ctx.textBox)
         ctx.textBox->setText(guideText(ctx, index));
-    ctx.state.helpMode = 1;
+    ctx.state.helpMode = true;
 }

@@ -35,7 +35,7 @@ void untick(Context& ctx, const Setting& box)
     if (ctx.view)
         ctx.view->setCheckBoxValue(QString::fromLatin1(box.control), 0);
     else
-        ctx.state.*box.field = 0;
+        box.setIn(ctx.state, 0);
     if (&box == &slowlyBox)
         slowly_Click(ctx);
     else
@@ -50,7 +50,7 @@ void resetSetting(Context& ctx, const Setting& setting)
         untick(ctx, setting);
         return;
     }
-    ctx.state.*setting.field = setting.resetValue;
+    setting.setIn(ctx.state, setting.resetValue);
     writeIniNum(ctx, setting.keyText(), setting.resetValue);
 }
 
@@ -62,8 +62,8 @@ void resetSettings(Context& ctx)
     AppState& s = ctx.state;
     s.lineSegmentEnd = 0;
     s.lineSegmentStart = 0;
-    s.helpMode = 0;
-    if (s.characterShown == 1)
+    s.helpMode = false;
+    if (s.characterShown)
         genieSUB(ctx, QStringLiteral("Stop"), QString(), QStringLiteral("settei"));
     for (const Setting* setting : settingsInOrder(&Setting::resetStep))
         resetSetting(ctx, *setting);
@@ -106,14 +106,14 @@ void chooseSetting(Context& ctx, const Setting& setting, int index)
 {
     if (index < setting.low || index > setting.high)
         return;
-    ctx.state.*setting.field = index;
+    setting.setIn(ctx.state, index);
     writeIniNum(ctx, setting.keyText(), index);
     text1Focus(ctx);
 }
 
 int checkBoxValue(const Context& ctx, const Setting& box)
 {
-    return ctx.view ? ctx.view->checkBoxValue(QString::fromLatin1(box.control)) : ctx.state.*box.field;
+    return ctx.view ? ctx.view->checkBoxValue(QString::fromLatin1(box.control)) : box.valueIn(ctx.state);
 }
 
 void MenuChoice::operator()(Context& ctx, int index) const
@@ -128,7 +128,7 @@ void MenuChoice::operator()(Context& ctx, int index) const
 
 int MenuValue::operator()(const AppState& s) const
 {
-    return setting == &charsPerReadRow ? charsPerReadEntry(s) : s.*setting->field;
+    return setting == &charsPerReadRow ? charsPerReadEntry(s) : setting->valueIn(s);
 }
 
 void lingvo_Click(Context& ctx, int index)
@@ -157,8 +157,8 @@ void mojiMN_Click(Context& ctx, int index)
 void kanjiyomi_Click(Context& ctx)
 {
     AppState& s = ctx.state;
-    s.kanjiReadings = s.kanjiReadings == 0 ? 1 : 0;
-    writeIniNum(ctx, QStringLiteral("kanjiyomi"), s.kanjiReadings);
+    s.kanjiReadings = !s.kanjiReadings;
+    writeIniNum(ctx, QStringLiteral("kanjiyomi"), s.kanjiReadings ? 1 : 0);
     text1Focus(ctx);
 }
 
@@ -174,7 +174,7 @@ void OptionY_Click(Context& ctx, int index)
     if (index < 0 || index >= arrowKeyUnitCount)
         return;
     AppState& s = ctx.state;
-    s.stopFlag = 0;
+    s.stopFlag = false;
     GenieLoad(ctx);
     // Straight to the character, past the command routine: the arrow keys read in
     // Japanese from here. The routine's record of the voice in force is left as it
@@ -183,14 +183,14 @@ void OptionY_Click(Context& ctx, int index)
     if (ctx.character)
         ctx.character->setLanguageId(languageId::japanese);
     focusTextBox(ctx);
-    s.readUnit = index + 1;
+    s.readUnit = static_cast<ReadUnit>(index + 1); // the units follow the chunk in order
 }
 
 void OPTF1_Click(Context& ctx, int index)
 {
     if (index < 0 || index >= balloonOptionCount)
         return;
-    ctx.state.balloonMode = index;
+    ctx.state.balloonMode = static_cast<BalloonMode>(index);
     focusTextBox(ctx);
 }
 
@@ -199,7 +199,7 @@ void OPTF1_Click(Context& ctx, int index)
 void slowly_Click(Context& ctx)
 {
     ctx.state.wordByWord = checkBoxValue(ctx, slowlyBox);
-    if (ctx.state.sendEsc == 0)
+    if (!ctx.state.sendEsc)
         text1Focus(ctx);
 }
 

@@ -17,15 +17,15 @@ QStringList readingOptions(const AppState& s)
                            QStringLiteral("--pitch"), QString::number(s.foreignPitch),
                            QStringLiteral("--speedj"), QString::number(s.japaneseSpeed),
                            QStringLiteral("--pitchj"), QString::number(s.japanesePitch)};
-    const auto flag = [&options](int on, const char* option) {
-        if (on != 0)
+    const auto flag = [&options](bool on, const char* option) {
+        if (on)
             options << QString::fromLatin1(option);
     };
     flag(s.wordByWord, "--word-by-word");
-    flag(s.balloonMode, "--balloon-converted");
+    flag(s.balloonMode == BalloonMode::converted, "--balloon-converted");
     flag(s.ignoreQuoteMark, "--ignore-quote");
     flag(s.startMessage, "--start-message");
-    if (s.endMessage == 0)
+    if (!s.endMessage)
         options << QStringLiteral("--no-end-message");
     return options;
 }
@@ -74,7 +74,7 @@ SoundSaveRun soundSaveRun(const Context& ctx, const QString& target)
     const bool selection = ctx.textBox && ctx.textBox->selLength() > 0;
     if (!selection && fileIsOpen(s)) {
         run.arguments << QStringLiteral("--blocks");
-        if (ctx.files.fileSplitOnDashes != 0)
+        if (ctx.files.fileSplitOnDashes)
             run.arguments << QStringLiteral("--split-on-dashes");
         run.arguments << s.filePath;
         return run;

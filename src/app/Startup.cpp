@@ -39,10 +39,10 @@ void greet(Context& ctx)
 {
     AppState& s = ctx.state;
     ctx.character->show();
-    s.characterShown = 1;
+    s.characterShown = true;
     ctx.character->speak(QStringLiteral("\\Map=\"saluu'ton!\"=\"Saluton !\"\\ "));
-    if (s.characterVisibility != 0) {
-        s.characterShown = 0;
+    if (s.characterVisibility == CharacterVisibility::whileReading) {
+        s.characterShown = false;
         ctx.character->hide();
     }
 }
@@ -54,7 +54,7 @@ void readSettings(Context& ctx, const QString& programFolder)
     AppState& s = ctx.state;
     for (const Setting& setting : settingsTable)
         if (setting.stored())
-            s.*setting.field = readIniNumber(ctx, setting.key);
+            setting.setIn(s, readIniNumber(ctx, setting.key));
     s.readingLanguage = s.languageSetting;
     s.lastFolder = readIni(ctx, QString::fromUtf16(lastFolderKey.data(), qsizetype(lastFolderKey.size())),
                            programFolder);
@@ -92,10 +92,10 @@ bool Form_Load(Context& ctx, const StartupOptions& options)
     greet(ctx);
 
     // The language, speed and pitch tables and the shared strings are constants.
-    s.convMode = 1;
+    s.convMode = ConvMode::italian;
     setCaption(ctx);
     sizeWindow(ctx);
-    s.helpMode = 0;
+    s.helpMode = false;
     showStatus(ctx);
     if (ctx.view)
         ctx.view->setTestMenuVisible(showsTestMenu(options.programFolder));

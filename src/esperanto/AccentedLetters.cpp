@@ -82,7 +82,7 @@ void markAccentedLetters(const AppState& state, QString& word)
     markTilde(word);
     markSuffix(word, QLatin1Char('^'));
     markSuffix(word, QLatin1Char('x'));
-    if (state.noNotationMarks != 1) {
+    if (!state.noNotationMarks) {
         // A text written with x-marks may still spell ĉi the Italian way, as "chi".
         const qsizetype at = word.indexOf(QLatin1StringView("chi"));
         if (at >= 0)

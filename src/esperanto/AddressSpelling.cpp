@@ -63,7 +63,7 @@ void spellMailAddress(QString& text, QStringView separator)
 
 void spellAddress(const AppState& state, QString& text)
 {
-    const QString separator = state.convMode == 3 ? QStringLiteral(" ") : QStringLiteral(", ");
+    const QString separator = state.convMode == ConvMode::japanese ? QStringLiteral(" ") : QStringLiteral(", ");
     const qsizetype scheme = text.indexOf(QLatin1StringView("://"));
     if (scheme >= 3 && scheme <= 5)
         spellUrl(text, separator);

@@ -223,7 +223,7 @@ void henkan(Context& ctx, const QString& text, QString& result, int mode, VortRo
     if (ctx.trace.traceMode() != 0)
         ctx.writeTrace(QStringLiteral("henkan  "), text + QLatin1Char('|') + result);
     const AppState& s = ctx.state;
-    if (s.convMode == 3 && !text.isEmpty() && text.at(0) > u'z') {
+    if (s.convMode == ConvMode::japanese && !text.isEmpty() && text.at(0) > u'z') {
         // Japanese text in a mixed run goes to the Japanese voice as it is.
         result = text;
         ctx.writeTrace(QStringLiteral("henkan-out="), result);

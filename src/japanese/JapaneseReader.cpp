@@ -126,7 +126,7 @@ class PieceCutter : TextScanner {
 public:
     PieceCutter(Context& ctx, const QString& run)
         : TextScanner(ctx, run)
-        , blankCuts_(ctx.state.wordByWord != 0)
+        , blankCuts_(ctx.state.wordByWord)
     {
     }
 
@@ -220,7 +220,7 @@ void nihongo(Context& ctx, const QString& text)
 {
     ctx.writeTrace(QStringLiteral("jihonngo "), text);
     AppState& s = ctx.state;
-    s.convMode = 3;
+    s.convMode = ConvMode::japanese;
     genieSUB(ctx, QStringLiteral("ID"), numText(languageIdOf(lang::japanese)), QStringLiteral("nihongo"));
     s.readingLanguage = lang::japanese;
     JAPsub1(ctx, text);

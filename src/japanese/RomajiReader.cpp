@@ -42,7 +42,7 @@ private:
         QChar c = t_.at(i_);
         if (lineStart_ && c == u'>') {
             // The quote mark of a quoted mail line.
-            if (ctx_.state.ignoreQuoteMark != 0)
+            if (ctx_.state.ignoreQuoteMark)
                 c = u' ';
             else
                 speak();
@@ -123,7 +123,7 @@ void romajiSpeak(Context& ctx, QString& piece)
 
 void romajiToKana(Context& ctx, const QString& text, QString& result)
 {
-    const bool japaneseVoice = ctx.state.convMode == 3;
+    const bool japaneseVoice = ctx.state.convMode == ConvMode::japanese;
     if (japaneseVoice && !text.isEmpty() && text.front() > u'z') {
         result = text;
         return;

@@ -156,10 +156,10 @@ bool rightKey(Context& ctx, TextBox& box, TextWindow& text, int p)
         return false;
     }
     switch (ctx.state.readUnit) {
-    case arrowUnit::sentence:
+    case ReadUnit::sentence:
         bundown(ctx);
         return false;
-    case arrowUnit::character:
+    case ReadUnit::character:
         genieSTOP(ctx, QStringLiteral("LBsub"));
         mojiyomiJ(ctx, characterAfter(text, p));
         // The box steps right of the selection's end: just past the named character.
@@ -168,7 +168,7 @@ bool rightKey(Context& ctx, TextBox& box, TextWindow& text, int p)
         else
             box.setSelection(0, 0);
         break;
-    case arrowUnit::word:
+    case ReadUnit::word:
         readWordAfter(ctx, box, text, p);
         break;
     default:
@@ -184,14 +184,14 @@ bool leftKey(Context& ctx, TextBox& box, TextWindow& text, int p)
         return false;
     }
     switch (ctx.state.readUnit) {
-    case arrowUnit::sentence:
+    case ReadUnit::sentence:
         bunup(ctx);
         return false;
-    case arrowUnit::character:
+    case ReadUnit::character:
         genieSTOP(ctx, QStringLiteral("LBsub"));
         mojiyomiJ(ctx, characterBefore(text, p));
         break;
-    case arrowUnit::word:
+    case ReadUnit::word:
         readWordBefore(ctx, box, text, p);
         break;
     default:
@@ -240,7 +240,7 @@ void LRsub(Context& ctx, int keyCode)
 {
     AppState& s = ctx.state;
     ctx.writeTrace(QStringLiteral("LRsub "), numText(keyCode));
-    s.askTopAtEnd = 1;
+    s.askTopAtEnd = true;
     if (!ctx.textBox)
         return;
     TextBox& box = *ctx.textBox;
@@ -265,8 +265,8 @@ void CommandRIGHT_Click(Context& ctx)
         return;
     TextBox& box = *ctx.textBox;
     box.setFocus();
-    const int unit = ctx.state.readUnit;
-    if (unit == arrowUnit::none)
+    const ReadUnit unit = ctx.state.readUnit;
+    if (unit == ReadUnit::chunk)
         return;
     const int a = box.selStart();
     if (a < box.length()) {
@@ -274,9 +274,9 @@ void CommandRIGHT_Click(Context& ctx)
         const int named = int(characterAfter(text, a).size());
         LRsub(ctx, keyCode::right);
         int next = a;
-        if (unit == arrowUnit::character) {
+        if (unit == ReadUnit::character) {
             next = a + named;
-        } else if (unit == arrowUnit::word) {
+        } else if (unit == ReadUnit::word) {
             if (box.selLength() == 0)
                 return; // a lone character was named; the caret stays behind it
             const int end = a + box.selLength();
@@ -296,8 +296,8 @@ void CommandLEFT_Click(Context& ctx)
         return;
     TextBox& box = *ctx.textBox;
     box.setFocus();
-    const int unit = ctx.state.readUnit;
-    if (unit == arrowUnit::none)
+    const ReadUnit unit = ctx.state.readUnit;
+    if (unit == ReadUnit::chunk)
         return;
     const int p = box.selStart();
     if (p == 0) {
@@ -307,10 +307,10 @@ void CommandLEFT_Click(Context& ctx)
     }
     box.setSelection(p, 0);
     LRsub(ctx, keyCode::left);
-    if (unit == arrowUnit::character) {
+    if (unit == ReadUnit::character) {
         TextWindow text(box);
         box.setSelection(p - int(characterBefore(text, p).size()), 0);
-    } else if (unit == arrowUnit::word) {
+    } else if (unit == ReadUnit::word) {
         int next = std::max(box.selStart() - 1, 0);
         if (box.mid(next, 1) == u"\n")
             next = std::max(next - 1, 0);

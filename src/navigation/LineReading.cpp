@@ -14,16 +14,16 @@ constexpr QStringView lineBreak = u"\r\n";
 // and no speed or pitch tags, and nothing while the character is not on screen.
 void sayAtTheEdge(Context& ctx, const QString& words)
 {
-    if (ctx.state.characterShown == 1 && ctx.character)
+    if (ctx.state.characterShown && ctx.character)
         ctx.character->speak(words);
 }
 
 // After a paste the next F2 or F3 starts at the top.
 void startFromTopAfterPaste(AppState& s)
 {
-    if (s.lineSegmentFromTop == 1) {
+    if (s.lineSegmentFromTop) {
         s.lineSegmentEnd = 0;
-        s.lineSegmentFromTop = 0;
+        s.lineSegmentFromTop = false;
     }
 }
 

@@ -67,7 +67,7 @@ bool hasNotationMarks(const QString& chunk)
 
 void hen_Click(Context& ctx)
 {
-    ctx.state.readUnit = 0;
+    ctx.state.readUnit = ReadUnit::chunk;
     if (asktop(ctx) == 1)
         return;
     ctx.state.lastReadCaret = caret(ctx);
@@ -92,11 +92,11 @@ void Chushi_Click(Context& ctx)
 void chushiSub(Context& ctx)
 {
     AppState& s = ctx.state;
-    s.stopFlag = 1;
+    s.stopFlag = true;
     genieSTOP(ctx, QStringLiteral("chushi"));
-    if (s.characterShown == 1 && s.characterVisibility != 0) {
+    if (s.characterShown && s.characterVisibility == CharacterVisibility::whileReading) {
         genieSUB(ctx, QStringLiteral("Hide"), QString(), QStringLiteral("chushi"));
-        s.characterShown = 0;
+        s.characterShown = false;
     }
     text1Focus(ctx);
 }
@@ -105,7 +105,7 @@ void HenSub(Context& ctx)
 {
     AppState& s = ctx.state;
     if (ctx.trace.traceMode() != 0)
-        ctx.writeTrace(QStringLiteral("Hensub "), QStringLiteral("helpmode=") + numText(s.helpMode));
+        ctx.writeTrace(QStringLiteral("Hensub "), QStringLiteral("helpmode=") + numText(s.helpMode ? 1 : 0));
     Chushi_Click(ctx);
     if (ctx.textBox && ctx.textBox->selLength() > 0) {
         const int start = ctx.textBox->selStart();
@@ -154,7 +154,7 @@ QString getdata(Context& ctx)
         s.readLength = int(chunkLength(candidate, s.charsPerRead));
     // readLength counts text box positions; only the chunk's letters change.
     const QString chunk = esperantoLettersToX(candidate.left(s.readLength).toString());
-    s.noNotationMarks = hasNotationMarks(chunk) ? 0 : 1;
+    s.noNotationMarks = !hasNotationMarks(chunk);
     ctx.writeTrace(QStringLiteral("getdata-out"), chunk);
     return chunk;
 }
@@ -164,7 +164,7 @@ int asktop(Context& ctx)
     const int length = textLength(ctx);
     if (length == 0 || caret(ctx) != length)
         return 0;
-    if (ctx.state.askTopAtEnd == 0) {
+    if (!ctx.state.askTopAtEnd) {
         focusTextBox(ctx);
         return 0;
     }
@@ -193,7 +193,7 @@ void moveCursor(Context& ctx)
 void text1Focus(Context& ctx)
 {
     focusTextBox(ctx);
-    if (ctx.state.sendEsc == 0)
+    if (!ctx.state.sendEsc)
         return;
     if (ctx.keys)
         ctx.keys->send(QStringLiteral("{ESC}"));

@@ -31,10 +31,10 @@ void resetForNewText(Context& ctx)
     AppState& s = ctx.state;
     s.blockCount = 0;
     s.readStart = 0;
-    s.lineSegmentFromTop = 1;
+    s.lineSegmentFromTop = true;
     s.lineSegmentEnd = 0;
     s.lineSegmentStart = 0;
-    s.helpMode = 0;
+    s.helpMode = false;
     if (ctx.textBox)
         ctx.textBox->setSelection(0, 0);
 }
@@ -58,7 +58,7 @@ void clearAndPaste(Context& ctx, bool paste)
     showStatus(ctx);
     // The pasting keys of the classic program passed the text box's key handler, so
     // the question at the end of the text is asked from now on, as after any key.
-    ctx.state.askTopAtEnd = 1;
+    ctx.state.askTopAtEnd = true;
 }
 
 } // namespace

@@ -66,7 +66,7 @@ void showFirstBlock(Context& ctx, FileBlocks& blocks)
     s.readStart = 0;
     setCaption(ctx);
     showStatus(ctx);
-    s.helpMode = 0;
+    s.helpMode = false;
 }
 
 // The entries of block blockIndex + 1, each with its line break, up to the end-of-data marker.
@@ -149,7 +149,7 @@ bool maketable2(Context& ctx)
         message(ctx, reader.errorString() + QLatin1Char('|') + path);
         return false;
     }
-    FileBlocks blocks = maketable(reader, ctx.state.splitOnDashes != 0);
+    FileBlocks blocks = maketable(reader, ctx.state.splitOnDashes);
     if (blocks.outcome != FileBlocks::Outcome::Built) {
         report(ctx, blocks, path);
         return false;
@@ -179,7 +179,7 @@ void readfl(Context& ctx)
         ctx.textBox->setFocus();
     s.readStart = 0;
     setCaption(ctx);
-    s.helpMode = 0;
+    s.helpMode = false;
 }
 
 void readN_Click(Context& ctx)
@@ -218,7 +218,7 @@ void FLbango_Click(Context& ctx)
 
 void kugiri_Click(Context& ctx, int index)
 {
-    ctx.state.splitOnDashes = index;
+    ctx.state.splitOnDashes = index != 0;
     writeIniNum(ctx, QStringLiteral(u"区切"), index);
 }
 

@@ -37,7 +37,7 @@ TEST(Dictionary, EveryEsperantoWordConvertsForBothVoices)
         << wordList << " is missing: install wesperanto (scripts/setup)";
     FakeWorld italian;
     FakeWorld japanese;
-    japanese.ctx.state.convMode = 3;
+    japanese.ctx.state.convMode = ConvMode::japanese;
     qsizetype words = 0;
     QStringList empty;
     QString result;

@@ -11,7 +11,7 @@
 
 namespace {
 
-QString converted(const QString& piece, int mode, int convMode = 1, int languageSetting = 0)
+QString converted(const QString& piece, int mode, ConvMode convMode = ConvMode::italian, int languageSetting = 0)
 {
     FakeWorld world;
     world.ctx.state.convMode = convMode;
@@ -57,7 +57,7 @@ TEST(WordConversion, PiecesForTheItalianVoice)
 
 TEST(WordConversion, ElidedArticleJoinsOnlyInTheMixedSetting)
 {
-    EXPECT_EQ(u8(converted(QStringLiteral("de l'amiko"), 1, 1, 2)), u8(QStringLiteral("de l'amii'ko ")));
+    EXPECT_EQ(u8(converted(QStringLiteral("de l'amiko"), 1, ConvMode::italian, 2)), u8(QStringLiteral("de l'amii'ko ")));
 }
 
 TEST(WordConversion, PiecesForTheJapaneseVoice)
@@ -73,7 +73,7 @@ TEST(WordConversion, PiecesForTheJapaneseVoice)
         {u"\u65e5\u672c saluton", u"\u65e5\u672c saluton"}, // Japanese text is left to the Japanese voice
     };
     for (const Case& c : cases)
-        EXPECT_EQ(u8(converted(s(c.in), 0, 3)), u8(s(c.out))) << u8(s(c.in));
+        EXPECT_EQ(u8(converted(s(c.in), 0, ConvMode::japanese)), u8(s(c.out))) << u8(s(c.in));
 }
 
 TEST(WordConversion, EveryWordAskedForItsVoiceThroughTheCharacterRoutine)
@@ -82,7 +82,7 @@ TEST(WordConversion, EveryWordAskedForItsVoiceThroughTheCharacterRoutine)
     QString result = QStringLiteral("before");
     const QString log = traceOf(world.ctx, [&] {
         henkan(world.ctx, QStringLiteral("la amiko"), result, 1, vortTAP);
-        world.ctx.state.convMode = 3;
+        world.ctx.state.convMode = ConvMode::japanese;
         henkan(world.ctx, QStringLiteral("saluton"), result, 0, vortK);
     });
     const QStringList lines = log.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -118,7 +118,7 @@ TEST(WordConversion, JoiningRulesBetweenWords)
     for (const Case& c : italian)
         EXPECT_EQ(u8(converted(s(c.in), 1)), u8(s(c.out))) << u8(s(c.in));
     // Before any Japanese reading, a Japanese piece goes through vortK too.
-    EXPECT_EQ(u8(converted(QString::fromUtf16(u"\u65e5 a"), 0, 1)), u8(QString::fromUtf16(u"\u65e5, ア, ")));
+    EXPECT_EQ(u8(converted(QString::fromUtf16(u"\u65e5 a"), 0, ConvMode::italian)), u8(QString::fromUtf16(u"\u65e5, ア, ")));
 }
 
 TEST(WordConversion, SymbolPasses)

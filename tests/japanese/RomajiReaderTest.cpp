@@ -12,7 +12,7 @@ struct RomajiReader : ReaderTest<romajiReader> {
     {
         st.languageSetting = st.readingLanguage = 10;
         st.requestedLanguageId = QStringLiteral(" 1041");
-        st.convMode = 3; // after a Japanese reading
+        st.convMode = ConvMode::japanese; // after a Japanese reading
     }
 };
 
@@ -45,7 +45,7 @@ TEST_F(RomajiReader, QuotedMailLinesEndThePieceOrAreReadAsABlank)
 
 TEST_F(RomajiReader, BeforeAnyJapaneseReadingWordsAreJoinedByBlanks)
 {
-    st.convMode = 1;
+    st.convMode = ConvMode::italian;
     expectReadings({{u"ogenki desu", {u"\\map=\"オゲンキ デス        \"=\"ogenki desu\"\\"}}});
 }
 
