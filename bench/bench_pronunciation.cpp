@@ -170,17 +170,13 @@ struct Bench {
     QString respelled(const QString& esperanto)
     {
         ctx.state.convMode = ConvMode::italian;
-        QString result;
-        henkan(ctx, toXNotation(esperanto), result, 1, vortTAP);
-        return result.trimmed();
+        return henkan(ctx, toXNotation(esperanto), ConvMode::italian, italianRespelling).trimmed();
     }
 
     QString transcribed(const QString& esperanto)
     {
         ctx.state.convMode = ConvMode::japanese;
-        QString result;
-        henkan(ctx, toXNotation(esperanto), result, 0, vortK);
-        return result;
+        return henkan(ctx, toXNotation(esperanto), ConvMode::japanese, katakanaTranscription);
     }
 
     void readWord(Readings& r, const QString& word, const QString& spelled, const QString& reference,

@@ -23,7 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ctx.state.convMode = ((data[0] >> 1) & 3) == 1 ? ConvMode::japanese : ConvMode::italian;
     ctx.state.noNotationMarks = (data[0] >> 3) & 1;
     ctx.state.languageSetting = data[1] % lang::count;
-    QString result = QStringLiteral("previous");
-    henkan(ctx, fuzzText(data + 2, size - 2), result, mode, mode == 1 ? vortTAP : vortK);
+    if (mode == 1)
+        henkan(ctx, fuzzText(data + 2, size - 2), ConvMode::italian, italianRespelling);
+    else
+        henkan(ctx, fuzzText(data + 2, size - 2), ConvMode::japanese, katakanaTranscription);
     return 0;
 }

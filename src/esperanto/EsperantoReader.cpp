@@ -156,8 +156,7 @@ void Espsub3(Context& ctx, QString& piece)
     ctx.reader.sourcePiece = piece;
     const QString p = pieceToConvert(piece, loneMarks);
     if (!p.isEmpty()) {
-        QString result;
-        henkan(ctx, p, result, 1, vortTAP);
+        QString result = henkan(ctx, p, ConvMode::italian, italianRespelling);
         result.replace(u'>', QStringLiteral(" pliossig'no "));
         result.replace(u'\\', u' ');
         paroliESP(ctx, result);

@@ -1,4 +1,3 @@
-#include "base/AppState.h"
 #include "esperanto/AddressSpelling.h"
 
 #include "support/TestText.h"
@@ -9,10 +8,8 @@ namespace {
 
 QString spelled(const QString& text, ConvMode convMode = ConvMode::italian)
 {
-    AppState state;
-    state.convMode = convMode;
     QString t = text;
-    spellAddress(state, t);
+    spellAddress(convMode, t);
     return t;
 }
 
