@@ -87,7 +87,6 @@ void helpsb_Click(Context& ctx, int index)
 {
     if (index < 0 || index >= guideEntryCount)
         return;
-    if (ctx.textBox)
-        ctx.textBox->setText(guideText(ctx, index));
+    ctx.textBox->setText(guideText(ctx, index));
     ctx.state.helpMode = true;
 }

@@ -22,8 +22,7 @@ constexpr const Setting& charsPerReadRow = settingSetBy("mojiMN");
 
 void focusTextBox(Context& ctx)
 {
-    if (ctx.textBox)
-        ctx.textBox->setFocus();
+    ctx.textBox->setFocus();
 }
 
 // A ticked box is unticked, and its click handling runs as if the user had done it;
@@ -32,10 +31,7 @@ void untick(Context& ctx, const Setting& box)
 {
     if (checkBoxValue(ctx, box) == 0)
         return;
-    if (ctx.view)
-        ctx.view->setCheckBoxValue(QString::fromLatin1(box.control), 0);
-    else
-        box.setIn(ctx.state, 0);
+    ctx.view->setCheckBoxValue(QString::fromLatin1(box.control), 0);
     if (&box == &slowlyBox)
         slowly_Click(ctx);
     else
@@ -113,7 +109,7 @@ void chooseSetting(Context& ctx, const Setting& setting, int index)
 
 int checkBoxValue(const Context& ctx, const Setting& box)
 {
-    return ctx.view ? ctx.view->checkBoxValue(QString::fromLatin1(box.control)) : box.valueIn(ctx.state);
+    return ctx.view->checkBoxValue(QString::fromLatin1(box.control));
 }
 
 void MenuChoice::operator()(Context& ctx, int index) const
@@ -164,7 +160,7 @@ void kanjiyomi_Click(Context& ctx)
 
 void menuS_Click(Context& ctx, int index)
 {
-    if (index == resetEntry && ctx.dialogs && ctx.dialogs->question(QStringLiteral(u"設定を初期値にしますか")))
+    if (index == resetEntry && ctx.dialogs->question(QStringLiteral(u"設定を初期値にしますか")))
         resetSettings(ctx);
     text1Focus(ctx);
 }
@@ -180,8 +176,7 @@ void OptionY_Click(Context& ctx, int index)
     // Japanese from here. The routine's record of the voice in force is left as it
     // was, so the next chunk reading sets its own voice again. A missing Japanese
     // voice is not this command's to report: the first Japanese utterance does.
-    if (ctx.character)
-        ctx.character->setLanguageId(languageId::japanese);
+    ctx.character->setLanguageId(languageId::japanese);
     focusTextBox(ctx);
     s.readUnit = static_cast<ReadUnit>(index + 1); // the units follow the chunk in order
 }

@@ -56,7 +56,7 @@ QString defaultSoundFile(const Context& ctx)
 
 bool hasTextToSave(const Context& ctx)
 {
-    return fileIsOpen(ctx.state) || (ctx.textBox && ctx.textBox->length() > 0);
+    return fileIsOpen(ctx.state) || ctx.textBox->length() > 0;
 }
 
 QString nothingToSaveMessage()
@@ -71,7 +71,7 @@ SoundSaveRun soundSaveRun(const Context& ctx, const QString& target)
     run.arguments = readingOptions(s) << QStringLiteral("--progress") << QStringLiteral("--out") << target;
     if (!s.filePath.isEmpty())
         run.arguments << QStringLiteral("--title") << QFileInfo(s.filePath).completeBaseName();
-    const bool selection = ctx.textBox && ctx.textBox->selLength() > 0;
+    const bool selection = ctx.textBox->selLength() > 0;
     if (!selection && fileIsOpen(s)) {
         run.arguments << QStringLiteral("--blocks");
         if (ctx.files.fileSplitOnDashes)
@@ -80,8 +80,7 @@ SoundSaveRun soundSaveRun(const Context& ctx, const QString& target)
         return run;
     }
     run.arguments << QStringLiteral("-");
-    if (ctx.textBox)
-        run.input = (selection ? ctx.textBox->selectedText() : ctx.textBox->text()).toUtf8();
+    run.input = (selection ? ctx.textBox->selectedText() : ctx.textBox->text()).toUtf8();
     return run;
 }
 

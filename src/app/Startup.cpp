@@ -17,14 +17,13 @@ namespace {
 
 bool fail(Context& ctx, const QString& message)
 {
-    if (ctx.dialogs)
-        ctx.dialogs->message(message);
+    ctx.dialogs->message(message);
     return false;
 }
 
 bool loadCharacter(Context& ctx, const StartupOptions& options)
 {
-    if (!ctx.character || !ctx.character->load(options.characterName, options.characterFile).ok())
+    if (!ctx.character->load(options.characterName, options.characterFile).ok())
         return fail(ctx, QStringLiteral(u"Peedy SET　エラー"));
     // Set directly, not through the command routine: the first utterance still sets
     // the engine again, since nothing has been recorded as sent.
@@ -69,8 +68,6 @@ void sizeWindow(Context& ctx)
     constexpr int height = 6300;
     s.textBoxWidth = width - 400;
     s.textBoxHeight = height - 2200;
-    if (!ctx.view)
-        return;
     ctx.view->setWindowSize(width, height);
     ctx.view->setTextBoxSize(s.textBoxWidth, s.textBoxHeight);
 }
@@ -97,8 +94,7 @@ bool Form_Load(Context& ctx, const StartupOptions& options)
     sizeWindow(ctx);
     s.helpMode = false;
     showStatus(ctx);
-    if (ctx.view)
-        ctx.view->setTestMenuVisible(showsTestMenu(options.programFolder));
+    ctx.view->setTestMenuVisible(showsTestMenu(options.programFolder));
     return true;
 }
 

@@ -80,6 +80,5 @@ void paroliESP2(Context& ctx, QString utterance)
     utterance = cleanUtterance(trimBlanks(utterance), ctx.state.convMode);
     if (!utterance.isEmpty())
         genieSUB(ctx, QStringLiteral("speak"), utterance, QStringLiteral("proliESP2"));
-    if (ctx.events)
-        ctx.events->processEvents();
+    ctx.events->processEvents();
 }

@@ -194,6 +194,5 @@ void paroliSB(Context& ctx, QString utterance)
     if (utterance.isEmpty())
         return;
     genieSUB(ctx, QStringLiteral("speak"), utterance, QStringLiteral("proliSB"));
-    if (ctx.events)
-        ctx.events->processEvents();
+    ctx.events->processEvents();
 }

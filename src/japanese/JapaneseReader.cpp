@@ -224,8 +224,7 @@ void nihongo(Context& ctx, const QString& text)
     genieSUB(ctx, QStringLiteral("ID"), numText(languageIdOf(lang::japanese)), QStringLiteral("nihongo"));
     s.readingLanguage = lang::japanese;
     JAPsub1(ctx, text);
-    if (ctx.textBox)
-        ctx.textBox->setFocus();
+    ctx.textBox->setFocus();
 }
 
 void JAPsub1(Context& ctx, const QString& text)

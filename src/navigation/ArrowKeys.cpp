@@ -151,8 +151,7 @@ bool rightKey(Context& ctx, TextBox& box, TextWindow& text, int p)
         ichiMN_Click(ctx, topEntry);
         // Queued behind this key: it arrives after the box has applied Right, undoes
         // that step and is read like any Left key.
-        if (ctx.keys)
-            ctx.keys->send(QStringLiteral("{left}"));
+        ctx.keys->send(QStringLiteral("{left}"));
         return false;
     }
     switch (ctx.state.readUnit) {
@@ -204,8 +203,6 @@ bool leftKey(Context& ctx, TextBox& box, TextWindow& text, int p)
 
 void watchTextBox(Context& ctx)
 {
-    if (!ctx.textBox)
-        return;
     ctx.textBox->setKeyDownHook([&ctx](int key, int modifiers) {
         Text1_KeyDown(ctx, keyCodeOf(key), modifiers);
         return false;
@@ -220,12 +217,11 @@ void Text1_KeyDown(Context& ctx, int keyCode, int modifiers)
     // v typed in the middle of a word must land there, not at the top of the text.
     if (keyCode == keyCode::v) {
         convClip(ctx);
-        if (ctx.textBox && (modifiers & Qt::ControlModifier) != 0)
+        if ((modifiers & Qt::ControlModifier) != 0)
             ctx.textBox->setSelection(0, 0);
     }
     LRsub(ctx, keyCode);
-    if (ctx.textBox)
-        ctx.textBox->setFocus();
+    ctx.textBox->setFocus();
 }
 
 void Text1_MouseDown(Context& ctx, int buttons)
@@ -241,8 +237,6 @@ void LRsub(Context& ctx, int keyCode)
     AppState& s = ctx.state;
     ctx.writeTrace(QStringLiteral("LRsub "), numText(keyCode));
     s.askTopAtEnd = true;
-    if (!ctx.textBox)
-        return;
     TextBox& box = *ctx.textBox;
     TextWindow text(box);
     const int p = box.selStart();
@@ -261,8 +255,6 @@ void LRsub(Context& ctx, int keyCode)
 
 void CommandRIGHT_Click(Context& ctx)
 {
-    if (!ctx.textBox)
-        return;
     TextBox& box = *ctx.textBox;
     box.setFocus();
     const ReadUnit unit = ctx.state.readUnit;
@@ -292,8 +284,6 @@ void CommandRIGHT_Click(Context& ctx)
 
 void CommandLEFT_Click(Context& ctx)
 {
-    if (!ctx.textBox)
-        return;
     TextBox& box = *ctx.textBox;
     box.setFocus();
     const ReadUnit unit = ctx.state.readUnit;
@@ -301,8 +291,7 @@ void CommandLEFT_Click(Context& ctx)
         return;
     const int p = box.selStart();
     if (p == 0) {
-        if (ctx.dialogs)
-            ctx.dialogs->message(QStringLiteral(u"先頭です"));
+        ctx.dialogs->message(QStringLiteral(u"先頭です"));
         return;
     }
     box.setSelection(p, 0);

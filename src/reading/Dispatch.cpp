@@ -36,7 +36,7 @@ void requestLanguage(Context& ctx, int language)
 
 bool textIsSelected(const Context& ctx)
 {
-    return ctx.textBox && ctx.textBox->selLength() > 0;
+    return ctx.textBox->selLength() > 0;
 }
 
 // A reading that starts while another is being prepared (Read or an arrow key
@@ -66,7 +66,7 @@ void readHelp(Context& ctx)
     QString text;
     if (textIsSelected(ctx)) {
         text = ctx.textBox->selectedText();
-    } else if (ctx.textBox) {
+    } else {
         text = ctx.textBox->text();
         if (s.readStart != 0) {
             moveCursor(ctx);
@@ -103,7 +103,7 @@ void readMixed(Context& ctx, QString& chunk)
         }
     }
     requestLanguage(ctx, s.readingLanguage);
-    const int textLength = ctx.textBox ? ctx.textBox->length() : 0;
+    const int textLength = ctx.textBox->length();
     if (!textIsSelected(ctx) && s.readStart + s.readLength < textLength) {
         const QString marker = s.readingLanguage == lang::mixed ? QStringLiteral(u"*つづく*") : QStringLiteral("*Tsuzuku*");
         chunk += lineBreak + marker + lineBreak;
@@ -151,8 +151,7 @@ bool readGuarded(Context& ctx, QString& chunk)
     } catch (const std::exception& e) {
         reason = QString::fromLocal8Bit(e.what());
     }
-    if (ctx.dialogs)
-        ctx.dialogs->message(reason);
+    ctx.dialogs->message(reason);
     return false;
 }
 
@@ -234,8 +233,7 @@ void leguSB(Context& ctx)
         ctx.writeTrace(QStringLiteral("leguSB "),
                        QStringLiteral("helpmode=") + numText(s.helpMode ? 1 : 0) + QStringLiteral(" gengoID=")
                            + numText(s.languageSetting));
-    if (ctx.textBox)
-        ctx.textBox->setFocus();
+    ctx.textBox->setFocus();
     ReadingScope scope(ctx);
     // Cleared before the opening lets events run, so that a Stop pressed there is
     // still seen by the reader; the opening requests the voice of this reading.
@@ -243,8 +241,7 @@ void leguSB(Context& ctx)
     if (!s.helpMode)
         s.readingLanguage = s.languageSetting;
     if (GenieLoad(ctx) != 0) {
-        if (ctx.events)
-            ctx.events->endProgram(1);
+        ctx.events->endProgram(1);
         return;
     }
     if (s.helpMode) {

@@ -46,8 +46,7 @@ void sendClip(Context& ctx, const QString& text)
     const QString said = backslashToYen(text);
     switch (ctx.state.listSpeechMode) {
     case ListSpeechMode::clipboard:
-        if (ctx.clipboard)
-            ctx.clipboard->setText(said);
+        ctx.clipboard->setText(said);
         break;
     case ListSpeechMode::character:
         genieSUB(ctx, QStringLiteral("stop"), QString(), QStringLiteral("sendCclip"));

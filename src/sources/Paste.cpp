@@ -17,11 +17,9 @@ void clearText(Context& ctx)
     Chushi_Click(ctx);
     ctx.state.filePath.clear();
     setCaption(ctx);
-    if (ctx.textBox)
-        ctx.textBox->setText(QString());
+    ctx.textBox->setText(QString());
     showStatus(ctx);
-    if (ctx.textBox)
-        ctx.textBox->setFocus();
+    ctx.textBox->setFocus();
 }
 
 // New text is read from the top: the reading start, the line segments (the next F2
@@ -35,15 +33,12 @@ void resetForNewText(Context& ctx)
     s.lineSegmentEnd = 0;
     s.lineSegmentStart = 0;
     s.helpMode = false;
-    if (ctx.textBox)
-        ctx.textBox->setSelection(0, 0);
+    ctx.textBox->setSelection(0, 0);
 }
 
 void pasteClipboard(Context& ctx)
 {
     convClip(ctx);
-    if (!ctx.clipboard || !ctx.textBox)
-        return;
     if (const std::optional<QString> text = ctx.clipboard->unicodeText())
         ctx.textBox->setText(*text);
     ctx.textBox->setSelection(0, 0);
@@ -86,8 +81,6 @@ void convClip(Context& ctx)
 
 bool convClipUni(Context& ctx)
 {
-    if (!ctx.clipboard)
-        return false;
     const std::optional<QString> text = ctx.clipboard->unicodeText();
     if (!text)
         return false;
@@ -100,8 +93,6 @@ bool convClipUni(Context& ctx)
 
 bool convClipAnsi(Context& ctx)
 {
-    if (!ctx.clipboard)
-        return false;
     const std::optional<QString> converted = latin3ToNotation(ctx.clipboard->rawText());
     if (converted)
         ctx.clipboard->setText(*converted);

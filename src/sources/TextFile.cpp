@@ -25,14 +25,12 @@ QString text(std::u16string_view t)
 
 void setText(Context& ctx, const QString& t)
 {
-    if (ctx.textBox)
-        ctx.textBox->setText(t);
+    ctx.textBox->setText(t);
 }
 
 void message(Context& ctx, const QString& t)
 {
-    if (ctx.dialogs)
-        ctx.dialogs->message(t);
+    ctx.dialogs->message(t);
 }
 
 // The chooser opens where the file shown, or else the one opened last, lies.
@@ -105,8 +103,6 @@ QString digitsFrom(const QString& t, qsizetype& i)
 void hiraku_Click(Context& ctx)
 {
     chushiSub(ctx);
-    if (!ctx.dialogs)
-        return;
     const QString path = ctx.dialogs->openFile(chooserFolder(ctx.state), {QStringLiteral(u"ﾃｷｽﾄﾌｧｲﾙ(*.txt)")});
     if (!path.isEmpty())
         openFile(ctx, path);
@@ -175,8 +171,7 @@ void readfl(Context& ctx)
         lead += 2;
     block.remove(0, lead);
     setText(ctx, block);
-    if (ctx.textBox)
-        ctx.textBox->setFocus();
+    ctx.textBox->setFocus();
     s.readStart = 0;
     setCaption(ctx);
     s.helpMode = false;
@@ -185,7 +180,7 @@ void readfl(Context& ctx)
 void readN_Click(Context& ctx)
 {
     AppState& s = ctx.state;
-    const bool atEnd = ctx.textBox && ctx.textBox->text() == text(fileBlocks::endOfData);
+    const bool atEnd = ctx.textBox->text() == text(fileBlocks::endOfData);
     if (atEnd || s.blockCount <= 0)
         return;
     chushiSub(ctx);
@@ -197,7 +192,7 @@ void readN_Click(Context& ctx)
 void FLbango_Click(Context& ctx)
 {
     AppState& s = ctx.state;
-    if (s.filePath.isEmpty() || s.blockCount <= 0 || !ctx.dialogs)
+    if (s.filePath.isEmpty() || s.blockCount <= 0)
         return;
     const QString prompt = QStringLiteral(u"現在") + numText(s.blockCount) + QStringLiteral(u"個に区切った")
                            + numText(s.blockIndex + 1)

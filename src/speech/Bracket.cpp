@@ -18,8 +18,7 @@ const QString unload = QStringLiteral("unload");
 // 5 the start message.
 int failed(Context& ctx, int stageCode)
 {
-    if (ctx.dialogs)
-        ctx.dialogs->message(QStringLiteral(u"読上げエラー　") + numText(stageCode));
+    ctx.dialogs->message(QStringLiteral(u"読上げエラー　") + numText(stageCode));
     return stageCode;
 }
 
@@ -57,13 +56,10 @@ int GenieLoad(Context& ctx)
     const int id = s.helpMode ? languageId::japanese : languageIdOf(s.readingLanguage);
     genieSUB(ctx, QStringLiteral("ID"), numText(id), load);
 
-    if (s.sendEsc) {
-        if (ctx.keys) // a keystroke that cannot be sent is no reason to stop reading
-            ctx.keys->send(QStringLiteral("{ESC}"));
-    }
+    if (s.sendEsc)
+        ctx.keys->send(QStringLiteral("{ESC}"));
     const bool stoppedBefore = s.stopFlag;
-    if (ctx.events)
-        ctx.events->processEvents();
+    ctx.events->processEvents();
     // A Stop pressed just now: the user asked for silence, so no start message.
     const bool stoppedNow = !stoppedBefore && s.stopFlag;
 
@@ -104,6 +100,5 @@ void GenieUnload(Context& ctx)
 void genieSTOP(Context& ctx, const QString& tag)
 {
     ctx.writeTrace(QStringLiteral("genieSTOP"), tag);
-    if (ctx.character)
-        ctx.character->stop();
+    ctx.character->stop();
 }

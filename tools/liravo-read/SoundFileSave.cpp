@@ -121,7 +121,7 @@ bool SoundFileSave::plan(Context& ctx, const ReadOptions& options, DocumentReadi
 {
     const qint64 runSize = std::clamp<qint64>(document.length() / runsPerText, smallestRun, largestRun);
     CommandRecorder recorder;
-    Character* character = ctx.character;
+    Character* character = ctx.character.get();
     ctx.character = &recorder;
     bool written = true;
     document.readAll([&] {

@@ -381,8 +381,7 @@ void FileWindow::closeEvent(QCloseEvent* event)
             mainWindow_->show();
             mainWindow_->activateWindow();
         }
-        if (ctx_.textBox)
-            ctx_.textBox->setFocus();
+        ctx_.textBox->setFocus();
     }
     event->accept();
 }
