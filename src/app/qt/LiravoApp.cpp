@@ -18,6 +18,7 @@
 #include "platform/qt/QtKeySender.h"
 
 #include <QApplication>
+#include <optional>
 
 int runLiravo(int argc, char** argv)
 {
@@ -66,16 +67,17 @@ int runLiravo(int argc, char** argv)
     ctx.events = &events;
     ctx.settings = &settings;
 
-    LiravoWindow window(ctx, programFolder);
+    std::optional<LiravoWindow> window;
     StartupOptions options;
     options.characterName = QStringLiteral("Papago");
     options.characterFile = QStringLiteral("papago.chr");
     options.programFolder = programFolder;
+    options.buildWindow = [&] { window.emplace(ctx, programFolder); };
     if (!Form_Load(ctx, options))
         return 1;
-    window.show();
-    dialogs.setParentWindow(&window);
-    startup.reportWhenShown(window);
+    window->show();
+    dialogs.setParentWindow(&*window);
+    startup.reportWhenShown(*window);
     if (const QString file = fileArgument(QCoreApplication::arguments()); !file.isEmpty())
         openStartupFile(ctx, file);
     return app.exec();
