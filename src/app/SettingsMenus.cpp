@@ -154,6 +154,14 @@ void mojiMN_Click(Context& ctx, int index)
     writeIniNum(ctx, charsPerReadRow.keyText(), ctx.state.charsPerRead);
 }
 
+void kanjiyomi_Click(Context& ctx)
+{
+    AppState& s = ctx.state;
+    s.kanjiReadings = s.kanjiReadings == 0 ? 1 : 0;
+    writeIniNum(ctx, QStringLiteral("kanjiyomi"), s.kanjiReadings);
+    text1Focus(ctx);
+}
+
 void menuS_Click(Context& ctx, int index)
 {
     if (index == resetEntry && ctx.dialogs && ctx.dialogs->question(QStringLiteral(u"設定を初期値にしますか")))

@@ -48,5 +48,6 @@ struct AppState {
     int japanesePitch = 0;       // "pitj"
     int splitOnDashes = 0;       // "区切"
     int listSpeechMode = 1;      // "mesflg": 0 none, 1 clipboard, 2 character
+    int kanjiReadings = 0;       // "kanjiyomi": 1 = a kanji named by the arrow keys is said with its readings
     QString lastFolder;          // "zenkai"
 };

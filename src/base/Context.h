@@ -7,6 +7,7 @@
 #include "base/TraceLog.h"
 
 class Character;
+class KanjiDictionary;
 class Clipboard;
 class Dialogs;
 class EventPump;
@@ -33,6 +34,8 @@ struct Context {
     SettingsFile* settings = nullptr;
     EventPump* events = nullptr;
     MainView* view = nullptr;
+    // The readings of single kanji, for the character unit of the arrow keys; none when null.
+    const KanjiDictionary* kanji = nullptr;
 
     void writeTrace(const QString& tag, const QString& text) { trace.writeTrace(tag, text); }
 };

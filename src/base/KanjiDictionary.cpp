@@ -21,6 +21,17 @@ QChar firstKana(QStringView field)
     return field.startsWith(u'-') && field.size() > 1 ? field.at(1) : field.at(0);
 }
 
+// An on'yomi's ウ after an o-sound is a long o (キョウ is said kyō), which the voice reads
+// only from ー: it says キョウ as [kʲoɯ].
+void lengthenO(QString& reading)
+{
+    static constexpr QStringView oSounds = u"オコゴソゾトドノホボポモヨロョォ";
+    for (qsizetype i = 1; i < reading.size(); ++i) {
+        if (reading.at(i) == u'ウ' && oSounds.contains(reading.at(i - 1)))
+            reading[i] = u'ー';
+    }
+}
+
 // From here on a line holds the readings used in names only ("T1", "T2") or the meanings.
 bool endsReadings(QStringView field)
 {
@@ -103,6 +114,7 @@ QStringList KanjiDictionary::spoken(const QStringList& readings)
     QStringList said;
     for (QString reading : readings) {
         reading.remove(u'.').remove(u'-');
+        lengthenO(reading);
         if (!reading.isEmpty() && !said.contains(reading))
             said.append(reading);
     }

@@ -45,7 +45,8 @@ public:
     // kun'yomi without its inflection; "" when the dictionary has none.
     QString spokenReading(char32_t kanji) const;
 
-    // The readings as said: the marks removed, each once ("つ.ぐ" as つぐ).
+    // The readings as said: the marks removed, each once ("つ.ぐ" as つぐ), an on'yomi's
+    // long o written ー (キョウ as キョー).
     static QStringList spoken(const QStringList& readings);
 
 private:

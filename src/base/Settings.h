@@ -45,7 +45,7 @@ struct Setting {
 // In the order of the window's settings menus. The reset's speeds and pitches are not
 // the ones a first start uses (the voices' own): the foreign voice gets 80 and 150, the
 // Japanese 130.
-inline constexpr std::array<Setting, 14> settingsTable = {{
+inline constexpr std::array<Setting, 15> settingsTable = {{
     {.key = u"言語", .field = &AppState::languageSetting, .defaultValue = lang::mixed, .high = lang::count - 1,
      .control = "LINgvo", .resetStep = 3, .resetValue = lang::mixed,
      .reportLine = 1, .reportLabel = u"対象言語：", .reportForm = ReportForm::language},
@@ -92,6 +92,11 @@ inline constexpr std::array<Setting, 14> settingsTable = {{
      .reportLine = 10, .reportLabel = u"単語単位：", .reportForm = ReportForm::checkBox},
     {.field = &AppState::ignoreQuoteMark, .control = "dainari", .resetStep = 2,
      .reportLine = 11, .reportLabel = u"'>'無視：", .reportForm = ReportForm::checkBox},
+    // "漢字の読みを添える", a check item of the settings menu of its own: the arrow keys' character
+    // unit says a kanji with its readings. The reset leaves it as it is.
+    {.key = u"kanjiyomi", .field = &AppState::kanjiReadings,
+     .reportLine = 14, .reportLabel = u"漢字の読み：", .reportForm = ReportForm::choice,
+     .whenZero = u"添えない", .otherwise = u"添える"},
 }};
 
 // The one text key: the folder (or file) last used in the file selection.

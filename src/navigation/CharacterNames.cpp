@@ -1,6 +1,7 @@
 #include "navigation/CharacterNames.h"
 
 #include "base/Context.h"
+#include "base/KanjiDictionary.h"
 #include "base/Languages.h"
 #include "base/NarrowForms.h"
 #include "base/Text.h"
@@ -78,16 +79,39 @@ QString fromView(std::u16string_view text)
     return QString::fromUtf16(text.data(), qsizetype(text.size()));
 }
 
+// The kanji with its readings, on'yomi then kun'yomi, at most a few of each, so that the
+// listener can tell 橋 from 箸 ("橋、キョー、はし"); "" for a character the dictionary does
+// not hold.
+QString withReadings(const KanjiDictionary& dictionary, const QString& text)
+{
+    constexpr qsizetype readingsOfEachKind = 3;
+    const QList<uint> characters = text.toUcs4();
+    if (characters.size() != 1)
+        return {};
+    const KanjiDictionary::Readings readings = dictionary.readingsOf(char32_t(characters.at(0)));
+    if (readings.isEmpty())
+        return {};
+    QStringList said{text};
+    said += KanjiDictionary::spoken(readings.on).mid(0, readingsOfEachKind);
+    said += KanjiDictionary::spoken(readings.kun).mid(0, readingsOfEachKind);
+    return said.join(u'、');
+}
+
 // What the voice says for the character: its name, "大文字 " before a capital A to
-// Z, else the character itself with a blank, so that a lone letter is said by its
-// letter name. Full-width capitals are said as they stand.
-QString spokenForm(const QString& text)
+// Z, a kanji with its readings when that setting is on, else the character itself
+// with a blank, so that a lone letter is said by its letter name. Full-width capitals
+// are said as they stand.
+QString spokenForm(const Context& ctx, const QString& text)
 {
     const QString name = characterName(narrowForms(text));
     if (!name.isEmpty())
         return name;
     if (text >= QLatin1String("A") && text <= QLatin1String("Z"))
         return QStringLiteral(u"大文字 ") + text;
+    if (ctx.state.kanjiReadings != 0 && ctx.kanji) {
+        if (const QString read = withReadings(*ctx.kanji, text); !read.isEmpty())
+            return read;
+    }
     return text + QLatin1Char(' ');
 }
 
@@ -111,7 +135,7 @@ void mojiyomiJ(Context& ctx, const QString& text)
     genieSUB(ctx, QStringLiteral("ID"), numText(languageIdOf(lang::japanese)), QStringLiteral("mojiyom"));
     if (text.isEmpty())
         return;
-    const QString spoken = spokenForm(text);
+    const QString spoken = spokenForm(ctx, text);
     const QString utterance = s.balloonMode == 0 ? QStringLiteral("\\map=\"") + spoken + QStringLiteral("\"=\"")
                                                        + ctx.reader.sourcePiece + QStringLiteral("\"\\")
                                                  : spoken;

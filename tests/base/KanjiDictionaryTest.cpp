@@ -41,6 +41,7 @@ TEST(KanjiDictionary, SaysTheFirstOnReadingElseTheStemOfTheFirstKun)
         EXPECT_EQ(dictionary.spokenReading(kanji), QString::fromUtf16(reading)) << qPrintable(QString::fromUcs4(&kanji, 1));
     EXPECT_EQ(KanjiDictionary::spoken(dictionary.readingsOf(U'込').kun), u16s({u"こむ", u"こみ"}));
     EXPECT_EQ(KanjiDictionary::spoken(dictionary.readingsOf(U'継').kun), u16s({u"つぐ", u"まま"}));
+    EXPECT_EQ(KanjiDictionary::spoken(dictionary.readingsOf(U'橋').on), u16s({u"キョー"}));
 }
 
 TEST(KanjiDictionary, AMissingFileGivesAnEmptyDictionaryAndSaysWhy)

@@ -1,6 +1,7 @@
 #include "app/qt/LiravoApp.h"
 
 #include "base/Context.h"
+#include "base/KanjiDictionary.h"
 #include "app/LiravoHelp.h"
 #include "app/Startup.h"
 #include "app/qt/InstanceLock.h"
@@ -66,6 +67,7 @@ int runLiravo(int argc, char** argv)
     ctx.keys = &keys;
     ctx.events = &events;
     ctx.settings = &settings;
+    ctx.kanji = &KanjiDictionary::installed();
 
     std::optional<LiravoWindow> window;
     StartupOptions options;

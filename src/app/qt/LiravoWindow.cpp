@@ -362,6 +362,12 @@ void LiravoWindow::connectSettings()
     connectSettingsMenus();
     connect(enable(QStringLiteral("menus(%1)").arg(resetEntry)), &QAction::triggered, this,
             [this] { menuS_Click(ctx_, resetEntry); });
+    // A check item of its own; its tick shows the setting in force whenever the menu opens.
+    QAction* kanji = enable(QStringLiteral("kanjiyomi"));
+    kanji->setCheckable(true);
+    connect(kanji, &QAction::triggered, this, [this] { kanjiyomi_Click(ctx_); });
+    connect(action(QStringLiteral("munuSmian(0)"))->menu(), &QMenu::aboutToShow, this,
+            [this, kanji] { kanji->setChecked(ctx_.state.kanjiReadings != 0); });
     for (int i = 0; i < guideEntryCount; ++i)
         connect(enable(QStringLiteral("helpsb(%1)").arg(i)), &QAction::triggered, this, [this, i] { helpsb_Click(ctx_, i); });
 

@@ -9,7 +9,8 @@
 
 namespace {
 
-// A counter and how a number before it changes the two.
+// A counter and how a number before it changes the two, written as said (チョー, not the
+// チョウ of the dictionary's reading, which the voice says as [tɕoɯ]).
 //   plain      the counter's reading after most numbers
 //   doubled    its reading after a numeral whose last kana becomes ッ (一 イッ, 六 ロッ, 八 ハッ,
 //              十 ジュッ, 百 ヒャッ), "" when it never doubles one
@@ -32,7 +33,7 @@ constexpr auto counters = std::to_array<Counter>({
     {u"千", u"セン", u"セン", u"八", u"ゼン"},
     {u"万", u"マン", u"", u"", u""},
     {u"億", u"オク", u"", u"", u""},
-    {u"兆", u"チョウ", u"チョウ", stDoublers, u""},
+    {u"兆", u"チョー", u"チョー", stDoublers, u""},
     // h-sounds: ッ + p after the doublers, b or p after ン.
     {u"本", u"ホン", u"ポン", hkDoublers, u"ボン"},
     {u"匹", u"ヒキ", u"ピキ", hkDoublers, u"ビキ"},
@@ -42,7 +43,7 @@ constexpr auto counters = std::to_array<Counter>({
     {u"泊", u"ハク", u"パク", hkDoublers, u"パク"},
     {u"発", u"ハツ", u"パツ", hkDoublers, u"パツ"},
     {u"編", u"ヘン", u"ペン", hkDoublers, u"ペン"},
-    {u"票", u"ヒョウ", u"ピョウ", hkDoublers, u"ピョウ"},
+    {u"票", u"ヒョー", u"ピョー", hkDoublers, u"ピョー"},
     // k-sounds.
     {u"個", u"コ", u"コ", hkDoublers, u""},
     {u"回", u"カイ", u"カイ", hkDoublers, u""},
@@ -68,13 +69,13 @@ constexpr auto counters = std::to_array<Counter>({
     {u"足", u"ソク", u"ソク", stDoublers, u"ゾク"},
     {u"週", u"シュウ", u"シュウ", stDoublers, u""},
     {u"周", u"シュウ", u"シュウ", stDoublers, u""},
-    {u"章", u"ショウ", u"ショウ", stDoublers, u""},
+    {u"章", u"ショー", u"ショー", stDoublers, u""},
     {u"隻", u"セキ", u"セキ", stDoublers, u""},
     {u"点", u"テン", u"テン", stDoublers, u""},
-    {u"頭", u"トウ", u"トウ", stDoublers, u""},
+    {u"頭", u"トー", u"トー", stDoublers, u""},
     {u"通", u"ツウ", u"ツウ", stDoublers, u""},
     {u"着", u"チャク", u"チャク", stDoublers, u""},
-    {u"丁", u"チョウ", u"チョウ", stDoublers, u""},
+    {u"丁", u"チョー", u"チョー", stDoublers, u""},
     {u"パーセント", u"パーセント", u"パーセント", u"一六八十", u""},
     {u"ページ", u"ページ", u"ページ", u"一六八十", u""},
     // No change but the irregular readings below.

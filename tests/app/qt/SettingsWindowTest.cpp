@@ -74,6 +74,25 @@ TEST_F(SettingsWindow, MenusCheckTheValueInForceWhenTheyOpen)
     EXPECT_EQ(checkedWhenOpened("mojisuMENU"), QStringList());
 }
 
+// "漢字の読みを添える" is one check item, stored the moment it changes and ticked while on;
+// the reset leaves it as it is.
+TEST_F(SettingsWindow, TheKanjiReadingsItemIsStoredAndTickedWhileOn)
+{
+    QAction* kanji = entry(QStringLiteral("kanjiyomi"));
+    EXPECT_EQ(ctx.state.kanjiReadings, 0);
+    EXPECT_FALSE(checkedWhenOpened("munuSmian(0)").contains(QStringLiteral("kanjiyomi")));
+    kanji->trigger();
+    EXPECT_EQ(ctx.state.kanjiReadings, 1);
+    EXPECT_EQ(world.settings.values.value(QStringLiteral("kanjiyomi")), QStringLiteral(" 1"));
+    EXPECT_TRUE(checkedWhenOpened("munuSmian(0)").contains(QStringLiteral("kanjiyomi")));
+    entry(QStringLiteral("menus(8)"))->trigger();
+    EXPECT_EQ(ctx.state.kanjiReadings, 1);
+    kanji->trigger();
+    EXPECT_EQ(ctx.state.kanjiReadings, 0);
+    EXPECT_EQ(world.settings.values.value(QStringLiteral("kanjiyomi")), QStringLiteral(" 0"));
+    EXPECT_FALSE(checkedWhenOpened("munuSmian(0)").contains(QStringLiteral("kanjiyomi")));
+}
+
 TEST_F(SettingsWindow, CheckBoxesAndOptionsReachTheirSettings)
 {
     button("slowly")->click();

@@ -1,5 +1,6 @@
 // Characters named one by one as the Right key passes them in character mode.
 
+#include "base/KanjiDictionary.h"
 #include "navigation/ArrowKeys.h"
 #include "navigation/qt/NavigationWindow.h"
 
@@ -74,6 +75,22 @@ TEST_F(CharacterNames, AlwaysTheJapaneseVoiceWithItsOwnSpeed)
     press(Qt::Key_Right);
     // The voice is set again even though it was the Japanese one already.
     EXPECT_EQ(w.character.calls, (QStringList{"stop", "id:1041", s(u"speak:\\Spd=130\\ \\map=\"感嘆符\"=\"!\"\\")}));
+}
+
+// With "漢字の読みを添える" on, a kanji is said with its readings, on'yomi then kun'yomi,
+// so that 橋 and 箸 sound apart; other characters keep their names.
+TEST_F(CharacterNames, WithKanjiReadingsOnAKanjiIsSaidWithItsReadings)
+{
+    const KanjiDictionary sample(QStringLiteral(LIRAVO_TEST_DATA "/kanjidic-sample"));
+    w.ctx.kanji = &sample;
+    const QString text = s(u"橋箸語！");
+    start(text, 0, arrowUnit::character);
+    press(Qt::Key_Right);
+    w.ctx.state.kanjiReadings = 1;
+    for (int i = 1; i < text.size(); ++i)
+        press(Qt::Key_Right);
+    EXPECT_EQ(u8s(spoken()), u8s(textsOf({u"\\map=\"橋 \"=\"橋\"\\", u"\\map=\"箸、チョ、チャク、はし\"=\"箸\"\\",
+                                          u"\\map=\"語 \"=\"語\"\\", u"\\map=\"感嘆符\"=\"！\"\\"})));
 }
 
 TEST_F(CharacterNames, WithTheBalloonShowingTheConvertedTextTheNameIsShown)
