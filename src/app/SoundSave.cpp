@@ -54,6 +54,16 @@ QString defaultSoundFile(const Context& ctx)
     return QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(QStringLiteral("liravo.ogg"));
 }
 
+bool hasTextToSave(const Context& ctx)
+{
+    return fileIsOpen(ctx.state) || (ctx.textBox && ctx.textBox->length() > 0);
+}
+
+QString nothingToSaveMessage()
+{
+    return QStringLiteral(u"保存する文章がありません。");
+}
+
 SoundSaveRun soundSaveRun(const Context& ctx, const QString& target)
 {
     const AppState& s = ctx.state;

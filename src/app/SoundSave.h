@@ -15,6 +15,12 @@ struct Context;
 // for a text without a file, "liravo.ogg" in the folder last opened.
 QString defaultSoundFile(const Context& ctx);
 
+// False when there is nothing to save: no text file open and an empty text box.
+bool hasTextToSave(const Context& ctx);
+
+// What the program says instead of saving nothing.
+QString nothingToSaveMessage();
+
 // How liravo-read is run: its arguments, and the text it reads from standard input.
 struct SoundSaveRun {
     QStringList arguments;

@@ -77,6 +77,9 @@ TEST(SoundSave, TheSelectionElseTheOpenFileElseTheTextBox)
     w.textBox.setSelection(0, 0);
     EXPECT_EQ(soundSaveRun(w.ctx, QStringLiteral("/tmp/b.mp3")).input, QByteArray("unu du tri"));
     EXPECT_EQ(defaultSoundFile(w.ctx), QStringLiteral("/libroj/liravo.ogg"));
+    EXPECT_TRUE(hasTextToSave(w.ctx));
+    w.textBox.setText(QString());
+    EXPECT_FALSE(hasTextToSave(w.ctx));
 }
 
 TEST(SoundSave, ReportsFromTheReaderAreReadLineByLine)

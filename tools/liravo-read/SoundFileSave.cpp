@@ -237,37 +237,42 @@ bool SoundFileSave::startWorker(std::size_t index)
 // writes.
 qint64 SoundFileSave::take(Worker& worker, SoundFileSink& sink)
 {
-    QByteArray bytes(readAtOnce, Qt::Uninitialized);
-    const ssize_t got = ::read(worker.fd, bytes.data(), std::size_t(bytes.size()));
+    readBuffer_.resize(readAtOnce);
+    const ssize_t got = ::read(worker.fd, readBuffer_.data(), std::size_t(readBuffer_.size()));
     if (got == 0)
         return 0;
     if (got < 0) {
         fail(QStringLiteral("cannot read the spool: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
         return -1;
     }
-    bytes.truncate(got);
     const bool headerTaken = worker.read >= wavHeaderSize;
     worker.read += got;
-    QByteArray data = worker.carry + bytes;
+    // What was left over last time goes first; mostly there is nothing.
+    QByteArray joined;
+    QByteArrayView data(readBuffer_.constData(), got);
+    if (!worker.carry.isEmpty()) {
+        joined = worker.carry;
+        joined.append(data);
+        data = joined;
+    }
     if (!headerTaken) {
         if (data.size() < wavHeaderSize) {
-            worker.carry = data;
+            worker.carry = data.toByteArray();
             return got;
         }
-        const int rate = int(qFromLittleEndian<quint32>(data.constData() + wavRateOffset));
+        const int rate = int(qFromLittleEndian<quint32>(data.data() + wavRateOffset));
         if (!data.startsWith("RIFF") || rate <= 0) {
             fail(QStringLiteral("a worker wrote no WAV stream"));
             return -1;
         }
         sink.begin(rate);
-        data.remove(0, wavHeaderSize);
+        data = data.sliced(wavHeaderSize);
     }
     const qsizetype whole = data.size() / 2 * 2;
-    worker.carry = data.mid(whole);
-    std::vector<int16_t> samples(std::size_t(whole / 2));
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        samples[i] = qFromLittleEndian<qint16>(data.constData() + 2 * i);
-    sink.write(samples.data(), int(samples.size()));
+    worker.carry = data.sliced(whole).toByteArray();
+    samples_.resize(std::size_t(whole / 2));
+    qFromLittleEndian<qint16>(data.data(), whole / 2, samples_.data());
+    sink.write(samples_.data(), int(samples_.size()));
     joinedBytes_ += whole;
     return got;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -68,4 +69,6 @@ private:
     int reported_ = -1;   // the last progress line, in tenths of a percent
     bool progress_ = false;
     qint64 joinedBytes_ = 0; // sound bytes of the runs joined so far
+    QByteArray readBuffer_;  // what one look at a spool takes
+    std::vector<int16_t> samples_;
 };

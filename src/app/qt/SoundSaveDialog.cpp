@@ -31,6 +31,10 @@ SoundSaveDialog* SoundSaveDialog::start(Context& ctx, QWidget* window)
 {
     if (!ctx.dialogs)
         return nullptr;
+    if (!hasTextToSave(ctx)) {
+        ctx.dialogs->message(nothingToSaveMessage());
+        return nullptr;
+    }
     const QString target = ctx.dialogs->saveFile(defaultSoundFile(ctx), SoundFileSink::dialogFilters());
     if (target.isEmpty())
         return nullptr;

@@ -23,7 +23,7 @@ class SoundSaveDialog : public QDialog {
     Q_OBJECT
 public:
     // Asks for the file and starts the save in a dialog of its own; nullptr when the
-    // chooser is cancelled.
+    // chooser is cancelled or there is no text to save (a message says so).
     static SoundSaveDialog* start(Context& ctx, QWidget* window);
 
     SoundSaveDialog(Context& ctx, const QString& target, QWidget* window);

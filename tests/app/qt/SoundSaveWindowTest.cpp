@@ -8,6 +8,7 @@
 #include "support/Fakes.h"
 #include "support/SoundFileRead.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QLabel>
 #include <QProgressBar>
@@ -73,6 +74,12 @@ TEST_F(SoundSaveWindow, SavesTheTextBoxWhileTheWindowGoesOnReadingAloud)
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->text(), QStringLiteral(u"音声ファイルに保存(&W)..."));
     EXPECT_TRUE(entry->isEnabled());
+    // With no text there is nothing to save, and no chooser.
+    window->textBox().setText(QString());
+    entry->trigger();
+    EXPECT_EQ(window->soundSave(), nullptr);
+    EXPECT_EQ(w.dialogs.messages.last(), QStringLiteral(u"保存する文章がありません。"));
+    EXPECT_TRUE(w.dialogs.inputDefaults.isEmpty());
 
     window->textBox().setText(esperanto(240));
     const QString target = dir.filePath(QStringLiteral("libro.ogg"));
@@ -84,6 +91,11 @@ TEST_F(SoundSaveWindow, SavesTheTextBoxWhileTheWindowGoesOnReadingAloud)
     EXPECT_FALSE(dialog->isModal());
     EXPECT_EQ(dialog->progressBar()->accessibleName(), QStringLiteral(u"保存の進み具合"));
     EXPECT_EQ(dialog->progressBar()->focusPolicy(), Qt::TabFocus);
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(dialog->progressBar());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->role(), QAccessible::ProgressBar);
+    ASSERT_NE(bar->valueInterface(), nullptr);
+    EXPECT_EQ(bar->valueInterface()->maximumValue().toInt(), dialog->progressBar()->maximum());
     QSignalSpy values(dialog->progressBar(), &QProgressBar::valueChanged);
 
     // Meanwhile the window reads aloud, and a second save brings this one forward.
