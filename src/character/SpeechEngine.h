@@ -31,6 +31,10 @@ public:
     virtual bool hasLanguage(int languageId) const = 0;
     virtual int sampleRate() const = 0;
 
+    // Loads a language's voice ahead of its first utterance (an engine that loads nothing
+    // ignores it).
+    virtual void prepare(int languageId) { (void)languageId; }
+
     // Synthesises the text; returns false when the language has no voice or the
     // engine failed, true when it finished or was aborted by the sink.
     bool synthesize(int languageId, const QString& text, const Prosody& prosody, const SampleSink& sink);

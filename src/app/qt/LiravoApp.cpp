@@ -8,6 +8,7 @@
 #include "app/qt/JapaneseFonts.h"
 #include "app/qt/LiravoWindow.h"
 #include "app/qt/StartupTimer.h"
+#include "base/Languages.h"
 #include "character/espeak/EspeakEngine.h"
 #include "platform/IniSettingsFile.h"
 #include "character/SpeechCharacter.h"
@@ -19,7 +20,22 @@
 #include "platform/qt/QtKeySender.h"
 
 #include <QApplication>
+#include <future>
+#include <memory>
 #include <optional>
+
+namespace {
+
+// The voice is started, and the greeting's voice loaded, on a thread of its own while Qt
+// starts on the display: the greeting is heard sooner.
+std::unique_ptr<EspeakEngine> startVoice()
+{
+    auto engine = std::make_unique<EspeakEngine>();
+    engine->prepare(languageId::italian);
+    return engine;
+}
+
+} // namespace
 
 int runLiravo(int argc, char** argv)
 {
@@ -33,6 +49,7 @@ int runLiravo(int argc, char** argv)
     if (!instance.acquire())
         return 0;
 
+    std::future<std::unique_ptr<EspeakEngine>> voiceStarting = std::async(std::launch::async, startVoice);
     QApplication app(argc, argv);
     japaneseFonts::substitute();
     QApplication::setFont(japaneseFonts::font(japaneseFonts::gothic, 9));
@@ -52,13 +69,14 @@ int runLiravo(int argc, char** argv)
         qWarning("%s", qPrintable(audioWarning));
     // Without speech the start-up below says that the Italian engine is missing; the
     // reason goes where someone setting the program up can read it.
-    EspeakEngine engine;
-    if (!engine.errorText().isEmpty())
-        qWarning("liravo: %s", qPrintable(engine.errorText()));
-    if (!engine.japaneseErrorText().isEmpty())
-        qWarning("liravo: %s", qPrintable(engine.japaneseErrorText()));
+    const std::unique_ptr<EspeakEngine> engine = voiceStarting.get();
+    if (!engine->errorText().isEmpty())
+        qWarning("liravo: %s", qPrintable(engine->errorText()));
+    if (!engine->japaneseErrorText().isEmpty())
+        qWarning("liravo: %s", qPrintable(engine->japaneseErrorText()));
+    audio->prepare(engine->sampleRate());
     ParrotWindow parrot;
-    SpeechCharacter character(engine, *audio, &parrot);
+    SpeechCharacter character(*engine, *audio, &parrot);
 
     Context ctx;
     ctx.character = &character;
