@@ -78,8 +78,8 @@ TEST(SettingsMenu, EachEntryIsStoredAtOnceAndOutOfMenuIndexesChangeNothing)
         int lastEntry;
     };
     const Case cases[] = {
-        {menuGspdT_Click, &AppState::foreignSpeed, "speed", 8},       {menuGPItT_Click, &AppState::foreignPitch, "pit", 6},
-        {menuJsdt_Click, &AppState::japaneseSpeed, "speedj", 8},      {menuJpiT_Click, &AppState::japanesePitch, "pitj", 6},
+        {menuGspdT_Click, &AppState::foreignSpeed, "speed", 11},      {menuGPItT_Click, &AppState::foreignPitch, "pit", 6},
+        {menuJsdt_Click, &AppState::japaneseSpeed, "speedj", 11},     {menuJpiT_Click, &AppState::japanesePitch, "pitj", 6},
         {peedyMN_Click, &AppState::characterVisibility, "PEEDY", 1}, {kaisiMN_Click, &AppState::startMessage, "KAISI", 1},
         {owariMN_Click, &AppState::endMessage, "gxis", 1},            {ESCMN_Click, &AppState::sendEsc, "ESC", 1},
     };

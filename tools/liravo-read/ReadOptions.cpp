@@ -48,9 +48,10 @@ constexpr OptionRow optionRows[] = {
     {"balloon-converted", nullptr, "the balloon shows the converted text (\"変換後\")"},
     {"ignore-quote", nullptr, "drop the \">\" quote marks of quoted mail (\">無視\")"},
     {"chars-per-read", "N", "characters per chunk, 500-5000 (default 2000)"},
-    {"speed", "I", "speed of the foreign voices, 0-8 (0: the voice's own)"},
+    {"speed", "I", "speed of the foreign voices, 0-11 (0: the voice's own; 1-8: 60 to 230\n"
+                      "words a minute; 9-11: 280, 350, 450)"},
     {"pitch", "I", "pitch of the foreign voices, 0-6"},
-    {"speedj", "I", "speed of the Japanese voice, 0-8"},
+    {"speedj", "I", "speed of the Japanese voice, 0-11"},
     {"pitchj", "I", "pitch of the Japanese voice, 0-6"},
     {"start-message", nullptr, "say the start message at every chunk"},
     {"no-end-message", nullptr, "no end message after a chunk"},
