@@ -32,6 +32,13 @@ constexpr bool isAsciiDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+// The CJK ideographs, with their extensions and compatibility forms.
+constexpr bool isKanji(char32_t c)
+{
+    return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x20000 && c <= 0x3FFFF)
+           || (c >= 0xF900 && c <= 0xFAFF);
+}
+
 // True when the text is one of the set's texts.
 template <std::size_t N>
 bool isOneOf(QStringView text, const std::array<std::u16string_view, N>& set)

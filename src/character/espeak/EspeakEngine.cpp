@@ -107,7 +107,8 @@ QList<EspeakEngine::Run> EspeakEngine::preparedRuns(int languageId, const QStrin
     if (languageId != languageId::japanese)
         return {{language, text}};
     QList<Run> runs;
-    for (const VoiceRun& run : japanese_.prepare(text))
+    const auto mnemonics = [this, language](const QString& kana) { return voiceMnemonics(language, kana); };
+    for (const VoiceRun& run : japanese_.prepare(text, mnemonics))
         runs.append({run.latin ? latinVoice : language, run.text, run.phonemeInput});
     return runs;
 }
@@ -180,6 +181,22 @@ QString EspeakEngine::phonemesAsIs(const char* language, const QString& text)
     if (!error_.isEmpty())
         return {};
     return runPhonemes({language, text});
+}
+
+// The voice's own phoneme mnemonics for a word ("s\ihp'ai"), as phoneme input reads them.
+QString EspeakEngine::voiceMnemonics(const char* language, const QString& word)
+{
+    if (!selectVoice(language))
+        return {};
+    const QByteArray utf8 = word.toUtf8();
+    const void* rest = utf8.constData();
+    QStringList clauses;
+    while (rest) {
+        const char* mnemonics = espeak_TextToPhonemes(&rest, espeakCHARS_UTF8, 0);
+        if (mnemonics && *mnemonics)
+            clauses.append(QString::fromUtf8(mnemonics).trimmed());
+    }
+    return clauses.join(u' ');
 }
 
 // espeak-ng gives the phonemes one clause at a time.

@@ -54,6 +54,7 @@ private:
     QList<Run> preparedRuns(int languageId, const QString& text);
     bool selectVoice(const char* language);
     QString runPhonemes(const Run& run);
+    QString voiceMnemonics(const char* language, const QString& word);
     void readPhonemeInput(bool on);
     bool speakRun(const Run& run, const EspeakSettings& settings, bool last, const SampleSink& sink, bool& aborted);
 

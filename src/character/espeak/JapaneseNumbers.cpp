@@ -27,7 +27,7 @@ struct Counter {
 constexpr std::u16string_view hkDoublers = u"一六八十百"; // before h- and k-sounds
 constexpr std::u16string_view stDoublers = u"一八十";     // before s-, t- and ch-sounds
 
-constexpr auto counters = std::to_array<Counter>({
+constexpr auto counterRows = std::to_array<Counter>({
     // The units inside a number.
     {u"百", u"ヒャク", u"ピャク", u"六八", u"ビャク"},
     {u"千", u"セン", u"セン", u"八", u"ゼン"},
@@ -116,9 +116,9 @@ constexpr auto irregulars = std::to_array<Irregular>({
 
 constexpr bool countersAreUnique()
 {
-    for (std::size_t i = 0; i < counters.size(); ++i)
-        for (std::size_t j = i + 1; j < counters.size(); ++j)
-            if (counters[i].counter == counters[j].counter)
+    for (std::size_t i = 0; i < counterRows.size(); ++i)
+        for (std::size_t j = i + 1; j < counterRows.size(); ++j)
+            if (counterRows[i].counter == counterRows[j].counter)
                 return false;
     return true;
 }
@@ -128,7 +128,7 @@ constexpr bool irregularsHaveCounters()
 {
     for (const Irregular& irregular : irregulars) {
         bool found = false;
-        for (const Counter& counter : counters)
+        for (const Counter& counter : counterRows)
             found = found || counter.counter == irregular.counter;
         if (!found)
             return false;
@@ -156,7 +156,7 @@ QStringView view(std::u16string_view text)
 
 const Counter* counterRow(QStringView word)
 {
-    for (const Counter& row : counters)
+    for (const Counter& row : counterRows)
         if (view(row.counter) == word)
             return &row;
     return nullptr;
@@ -391,6 +391,14 @@ QString JapaneseNumbers::digits(QStringView digits)
 bool JapaneseNumbers::isCounter(QStringView word)
 {
     return counterRow(word) != nullptr;
+}
+
+QStringList JapaneseNumbers::counters()
+{
+    QStringList words;
+    for (const Counter& row : counterRows)
+        words.append(view(row.counter).toString());
+    return words;
 }
 
 QString JapaneseNumbers::withCounter(const SpokenNumber& number, QStringView counter, bool afterMonth)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <optional>
@@ -35,6 +36,9 @@ public:
 
     // True when the word is a counter of the table (its sound changes are known).
     static bool isCounter(QStringView word);
+
+    // Every counter of the table, in its order.
+    static QStringList counters();
 
     // The number said with the counter after it; `afterMonth` when a month came right
     // before (5月1日: the first is ツイタチ). The counter must be one of the table.

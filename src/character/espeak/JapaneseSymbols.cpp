@@ -15,7 +15,7 @@ constexpr QStringView pauseMark = u"、";
 // Each sign by its Japanese name, after NFKC (＊ is *, ･ is ・, ｢ is 「). A name of "、" is a
 // pause. Characters that are not here pass on unchanged: "、。!?," pause the voice already,
 // and "-", "^", "'" and the dashes it passes over are read as part of the words around them.
-inline constexpr RuleTable symbolNames(std::array<Rule, 46>{{
+inline constexpr RuleTable symbolNames(std::array<Rule, 48>{{
     {u"#", u"シャープ"},       {u"$", u"ドル"},        {u"%", u"パーセント"},   {u"&", u"アンド"},
     {u"*", u"アスタリスク"},   {u"+", u"プラス"},      {u"/", u"スラッシュ"},   {u"=", u"イコール"},
     {u"@", u"アット"},         {u"\\", u"エン"},       {u"¥", u"エン"},         {u"_", u"アンダーバー"},
@@ -23,7 +23,8 @@ inline constexpr RuleTable symbolNames(std::array<Rule, 46>{{
     {u"※", u"コメジルシ"},     {u"〒", u"ユービン"},   {u"°", u"ド"},           {u"×", u"カケル"},
     {u"÷", u"ワル"},           {u"±", u"プラスマイナス"}, {u"→", u"ミギヤジルシ"}, {u"←", u"ヒダリヤジルシ"},
     {u"↑", u"ウエヤジルシ"},   {u"↓", u"シタヤジルシ"}, {u"⇒", u"ミギヤジルシ"}, {u"⇐", u"ヒダリヤジルシ"},
-    {u"↔", u"サユーヤジルシ"}, {u"⇔", u"サユーヤジルシ"}, {u"〆", u"シメ"},
+    {u"↔", u"サユーヤジルシ"}, {u"⇔", u"サユーヤジルシ"}, {u"〆", u"シメ"},         {u"〃", u"オナジク"},
+    {u"仝", u"オナジク"},
     // Punctuation and brackets: a pause.
     {u"・", u"、"}, {u":", u"、"}, {u";", u"、"}, {u"\"", u"、"},
     {u"(", u"、"},  {u")", u"、"}, {u"[", u"、"}, {u"]", u"、"},
@@ -79,11 +80,6 @@ qsizetype numberLength(QStringView text, qsizetype i)
                    && isAsciiDigit(text.at(end + 1)))))
         ++end;
     return end - i;
-}
-
-bool isKanji(QChar c)
-{
-    return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF;
 }
 
 bool digitAt(QStringView text, qsizetype i)
@@ -151,7 +147,7 @@ QString JapaneseSymbols::name(const QString& japanese)
             i += length;
         } else if (c == u'-' && digitAt(text, i + 1) && !digitAt(text, i - 1)) {
             appendName(out, u"マイナス");
-        } else if (tildes.contains(c) && digitAt(text, i + 1) && i > 0 && (digitAt(text, i - 1) || isKanji(text.at(i - 1)))) {
+        } else if (tildes.contains(c) && digitAt(text, i + 1) && i > 0 && (digitAt(text, i - 1) || isKanji(text.at(i - 1).unicode()))) {
             // Between numbers, 9時〜17時 as well: "from ... to".
             appendName(out, u"カラ");
         } else if ((rule || c == u'-') && runLength(text, i) >= separatorRun) {

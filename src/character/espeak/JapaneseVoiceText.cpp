@@ -3,7 +3,6 @@
 #include "base/Text.h"
 #include "character/espeak/JapaneseNumbers.h"
 #include "character/espeak/JapaneseSymbols.h"
-#include "character/espeak/KanaPhonemes.h"
 
 #include <QRegularExpression>
 #include <mecab.h>
@@ -57,13 +56,6 @@ QChar repeated(QChar kana, bool voiced)
 
 constexpr char32_t iterationKanji = U'々';
 
-// The CJK ideographs, with their extensions and compatibility forms.
-bool isKanji(char32_t c)
-{
-    return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x20000 && c <= 0x3FFFF)
-           || (c >= 0xF900 && c <= 0xFAFF);
-}
-
 bool endsInSmallTsu(const QString& text)
 {
     return !text.isEmpty() && smallTsu.contains(text.back());
@@ -98,12 +90,13 @@ JapaneseVoiceText::~JapaneseVoiceText()
         mecab_destroy(tagger_);
 }
 
-QList<VoiceRun> JapaneseVoiceText::prepare(const QString& text)
+QList<VoiceRun> JapaneseVoiceText::prepare(const QString& text, const KanaPhonemes::VoiceMnemonics& voiceMnemonics)
 {
     QList<VoiceRun> runs = splitLatin(JapaneseSymbols::bulletsAndDegrees(fold(text)));
     for (VoiceRun& run : runs) {
         if (!run.latin)
-            run.text = KanaPhonemes::replace(wordStartKana(readings(JapaneseSymbols::name(run.text))), run.phonemeInput);
+            run.text = KanaPhonemes::replace(wordStartKana(readings(JapaneseSymbols::name(run.text))), run.phonemeInput,
+                                             voiceMnemonics);
     }
     return runs;
 }
@@ -189,7 +182,8 @@ void JapaneseVoiceText::appendReadings(QStringView piece, QString& out)
         qsizetype next = i + 1;
         QString reading;
         if (!numberAt(morphemes, i, next, afterMonth, reading)) {
-            reading = readingOf(morphemes.at(i).features, morphemes.at(i).surface);
+            const QString before = i > 0 ? morphemes.at(i - 1).surface : QString();
+            reading = readingOf(morphemes.at(i).features, morphemes.at(i).surface, before);
             afterMonth = false;
         }
         appendWord(morphemes.at(i), reading, out);
@@ -216,7 +210,7 @@ void JapaneseVoiceText::appendWord(const Morpheme& morpheme, const QString& read
 bool JapaneseVoiceText::numberAt(const QList<Morpheme>& morphemes, qsizetype first, qsizetype& next, bool& afterMonth,
                                  QString& reading)
 {
-    if (!isNumeral(morphemes.at(first)))
+    if (!isNumeral(morphemes.at(first)) && !isCountedWhat(morphemes, first))
         return false;
     qsizetype end = first + 1;
     while (end < morphemes.size() && !morphemes.at(end).blankBefore) {
@@ -252,6 +246,14 @@ bool JapaneseVoiceText::isNumeral(const Morpheme& morpheme)
     return features.size() > posDetailField && features.at(posField) == u"名詞" && features.at(posDetailField) == u"数";
 }
 
+// 何 before a counter asks for a number (何月 ナンガツ), where MeCab may take it for the
+// pronoun ナニ and the counter for a word of its own (ナニ ツキ).
+bool JapaneseVoiceText::isCountedWhat(const QList<Morpheme>& morphemes, qsizetype i)
+{
+    return morphemes.at(i).surface == u"何" && i + 1 < morphemes.size() && !morphemes.at(i + 1).blankBefore
+           && JapaneseNumbers::isCounter(morphemes.at(i + 1).surface);
+}
+
 bool JapaneseVoiceText::separatesDigits(const QList<Morpheme>& morphemes, qsizetype i)
 {
     const QString& separator = morphemes.at(i).surface;
@@ -266,24 +268,35 @@ bool JapaneseVoiceText::separatesDigits(const QList<Morpheme>& morphemes, qsizet
 // Read as written: a word with ヴ, which the dictionary respells with the b row (ヴァイ as
 // バイ, so that the katakana of Esperanto "novaj", ノーヴァイ, was heard "nobai"), while the
 // voice says ヴ as v; and a small kana that MeCab cut off an unknown word (アツ|ァ), which
-// would get the reading of a big one.
-QString JapaneseVoiceText::readingOf(const QStringList& features, const QString& surface) const
+// would get the reading of a big one. A reading that still holds a kanji or 々 (the
+// dictionary gives 仝 as 仝, and a 々 cut off its word as 々) is read as an unknown word.
+QString JapaneseVoiceText::readingOf(const QStringList& features, const QString& surface, const QString& before) const
 {
     if (surface.contains(u'ヴ') || (!surface.isEmpty() && joiners.contains(surface.at(0))))
         return surface;
     for (int field : {pronunciationField, readingField}) {
         if (features.size() > field && features.at(field) != u"*" && !features.at(field).isEmpty())
-            return features.at(field);
+            return hasKanji(features.at(field)) ? kanjiReadings(features.at(field), before) : features.at(field);
     }
-    return kanjiReadings(surface);
+    return kanjiReadings(surface, before);
 }
 
-// A word MeCab does not know: each kanji by its first reading, 々 repeating the one before.
+bool JapaneseVoiceText::hasKanji(const QString& text)
+{
+    const QList<uint> chars = text.toUcs4();
+    return std::any_of(chars.begin(), chars.end(), [](uint c) { return c == iterationKanji || isKanji(c); });
+}
+
+// A word MeCab does not know: each kanji by its first reading, 々 repeating the one before
+// (also the last kanji of the word before, as in 修正|々).
 // A kanji that KANJIDIC does not hold either is left out rather than named in English.
-QString JapaneseVoiceText::kanjiReadings(const QString& surface) const
+QString JapaneseVoiceText::kanjiReadings(const QString& surface, const QString& before) const
 {
     QString out;
     QString previous;
+    const QList<uint> last = before.right(2).toUcs4();
+    if (!last.isEmpty() && isKanji(last.back()))
+        previous = kanji_.spokenReading(last.back());
     for (const char32_t c : surface.toUcs4()) {
         if (c == iterationKanji) {
             out += previous;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/KanjiDictionary.h"
+#include "character/espeak/KanaPhonemes.h"
 #include "character/espeak/VoiceRun.h"
 
 #include <QList>
@@ -42,7 +43,8 @@ public:
     // Empty when MeCab and the kanji dictionary are ready; otherwise why kanji will not be read.
     QString errorText() const { return error_; }
 
-    QList<VoiceRun> prepare(const QString& text);
+    // `voiceMnemonics` gives the voice's own reading of a kana word (KanaPhonemes).
+    QList<VoiceRun> prepare(const QString& text, const KanaPhonemes::VoiceMnemonics& voiceMnemonics = {});
 
     static QString fold(const QString& text);
     static QList<VoiceRun> splitLatin(const QString& folded);
@@ -62,9 +64,11 @@ private:
     static bool numberAt(const QList<Morpheme>& morphemes, qsizetype first, qsizetype& next, bool& afterMonth,
                          QString& reading);
     static bool isNumeral(const Morpheme& morpheme);
+    static bool isCountedWhat(const QList<Morpheme>& morphemes, qsizetype i);
     static bool separatesDigits(const QList<Morpheme>& morphemes, qsizetype i);
-    QString readingOf(const QStringList& features, const QString& surface) const;
-    QString kanjiReadings(const QString& surface) const;
+    QString readingOf(const QStringList& features, const QString& surface, const QString& before) const;
+    static bool hasKanji(const QString& text);
+    QString kanjiReadings(const QString& surface, const QString& before) const;
     static bool startsWord(const QStringList& features);
 
     const KanjiDictionary& kanji_;

@@ -2,6 +2,8 @@
 
 #include "base/RuleTable.h"
 
+#include <QRegularExpression>
+
 #include <array>
 
 namespace {
@@ -73,6 +75,11 @@ QString doubled(QStringView mnemonic)
     return mnemonic.left(consonant).toString() + mnemonic.toString();
 }
 
+bool geminateAt(QStringView kana, qsizetype i)
+{
+    return longestMatch(kana.mid(i), geminateTriples, geminatePairs) != nullptr;
+}
+
 // The rule for the kana at `i`, with a ッ before a misread kana taken in; `length` is how
 // many kana it covers and `mnemonic` its sounds.
 bool misreadAt(QStringView kana, qsizetype i, qsizetype& length, QString& mnemonic)
@@ -92,15 +99,81 @@ bool misreadAt(QStringView kana, qsizetype i, qsizetype& length, QString& mnemon
     return false;
 }
 
+bool isWordKana(QChar c)
+{
+    return (c.unicode() >= 0x3041 && c.unicode() <= 0x30FF && c != u'・') || c == u'゛';
+}
+
+qsizetype wordEnd(QStringView kana, qsizetype start)
+{
+    qsizetype end = start;
+    while (end < kana.size() && isWordKana(kana.at(end)))
+        ++end;
+    return end;
+}
+
+// True when the word holds a geminate the voice misreads and no other misread kana.
+bool onlyGeminatesMisread(QStringView word)
+{
+    bool geminate = false;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        qsizetype length = 0;
+        QString mnemonic;
+        if (lengthenedVowelAt(word, i))
+            return false;
+        if (geminateAt(word, i))
+            geminate = true;
+        else if (misreadAt(word, i, length, mnemonic))
+            return false;
+    }
+    return geminate;
+}
+
+// The whole word as phoneme input from the voice's own mnemonics; empty when that
+// cannot be.
+QString wholeWord(QStringView word, const KanaPhonemes::VoiceMnemonics& voiceMnemonics)
+{
+    if (!voiceMnemonics || !onlyGeminatesMisread(word))
+        return {};
+    const QString doubled = KanaPhonemes::doubledConsonants(voiceMnemonics(word.toString()));
+    return doubled.isEmpty() ? QString() : QStringLiteral("[[") + doubled + QStringLiteral("]]");
+}
+
 } // namespace
 
-QString KanaPhonemes::replace(const QString& kana, bool& replaced)
+QString KanaPhonemes::doubledConsonants(const QString& mnemonics)
+{
+    // The stress mark may stand between the two: s\ihp'ai.
+    static const std::array<std::pair<QRegularExpression, QString>, 4> doublings = {{
+        {QRegularExpression(QStringLiteral(R"(h(['",]?)p)")), QStringLiteral(R"(p\1p)")},
+        {QRegularExpression(QStringLiteral(R"(h(['",]?)C)")), QStringLiteral(R"(C\1C)")},
+        {QRegularExpression(QStringLiteral(R"(s\\(['",]?)d_z\\)")), QStringLiteral(R"(d\1d_z\)")},
+        {QRegularExpression(QStringLiteral(R"(s(['",]?)z)")), QStringLiteral(R"(d\1dz)")},
+    }};
+    if (mnemonics.isEmpty() || mnemonics.contains(u'('))
+        return {};
+    QString out = mnemonics;
+    for (const auto& [misread, doubled] : doublings)
+        out.replace(misread, doubled);
+    return out == mnemonics ? QString() : out;
+}
+
+QString KanaPhonemes::replace(const QString& kana, bool& replaced, const VoiceMnemonics& voiceMnemonics)
 {
     replaced = false;
     QString out;
     out.reserve(kana.size());
     qsizetype i = 0;
     while (i < kana.size()) {
+        if (i == 0 || !isWordKana(kana.at(i - 1))) {
+            const qsizetype end = wordEnd(kana, i);
+            if (const QString word = wholeWord(QStringView(kana).mid(i, end - i), voiceMnemonics); !word.isEmpty()) {
+                out += word;
+                i = end;
+                replaced = true;
+                continue;
+            }
+        }
         if (const char* vowel = lengthenedVowelAt(kana, i)) {
             out += QStringLiteral("[['") + QLatin1String(vowel) + QStringLiteral(":]]");
             i += 2;

@@ -34,6 +34,7 @@ TEST(JapaneseSymbols, SignsGetTheirNamesAndPunctuationAPause)
         {u"大文字・小文字", u"大文字、小文字"},
         {u"「注意」(重要)【必須】", u"、注意、、重要、、必須、"},
         {u"※〒°→", u"コメジルシ ユービン ド ミギヤジルシ "},
+        {u"同上〃", u"同上 オナジク "},
         {u"3.14と終わり.", u"3.14と終わり。"},
         {u"w, ., e", u"w, ドット , e"},
         {u".", u"。"}, // the full stop of a sentence in Latin letters

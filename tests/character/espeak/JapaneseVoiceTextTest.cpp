@@ -2,6 +2,7 @@
 #include "base/KanjiDictionary.h"
 #include "base/Languages.h"
 #include "character/espeak/JapaneseVoiceText.h"
+#include "character/espeak/KanaPhonemes.h"
 #include "japanese/KatakanaTables.h"
 #include "japanese/RomajiTables.h"
 
@@ -84,6 +85,8 @@ TEST(JapaneseVoiceText, AKanjiMeCabDoesNotKnowIsReadFromTheKanjiDictionary)
         {u"閾値", {kana(u"シキチ")}},
         {u"閾値を超える", {kana(u"シキチヲ コエル")}},
         {u"閾\U00020B9F", {kana(u"シキ")}},
+        // 々 that MeCab cuts off the word before it repeats that word's last kanji
+        {u"橋々", {kana(u"ハシキョー")}},
     };
     for (const PreparedCase& c : cases)
         EXPECT_EQ(text.prepare(u16(c.text)), c.expected) << qPrintable(u16(c.text));
@@ -296,6 +299,32 @@ TEST(JapaneseVoiceText, GeminatesAndTheVoicedIAreSaidAsWritten)
             << qPrintable(u16(text) + QStringLiteral(": ") + said);
         for (const char* misread : {"hp", "ɕdʑ", "sz", "vi"})
             EXPECT_FALSE(said.contains(QString::fromUtf8(misread))) << qPrintable(u16(text) + QStringLiteral(": ") + said);
+    }
+}
+
+// The voice takes phoneme input as a word of its own: a word with a misread geminate is
+// handed over whole, in the voice's own mnemonics with the consonant doubled, so that
+// 失敗 keeps one stress and is not heard as シ, ッパ, イ.
+TEST(JapaneseVoiceText, AWordWithAGeminateStaysOneWord)
+{
+    const std::pair<const char*, const char*> mnemonics[] = {
+        {"s\\ihp'ai", "s\\ipp'ai"}, {"h'ah'pa", "h'ap'pa"}, {"r`ohp_j'aku", "r`opp_j'aku"}, {"j'as\\d_z\\a", "j'add_z\\a"},
+        {"g'uszu", "g'uddzu"},       {"hahC'ou", "haCC'ou"},
+        {"k'appu", ""}, // said right as it is
+        {"_:(en)tS'aIni:z(ja)l'et@", ""},
+    };
+    for (const auto& [said, doubled] : mnemonics)
+        EXPECT_EQ(KanaPhonemes::doubledConsonants(QString::fromLatin1(said)), QString::fromLatin1(doubled)) << said;
+
+    EspeakEngine& engine = sharedEspeak();
+    const std::pair<const char16_t*, const char*> words[] = {
+        {u"失敗", "pp"}, {u"六百", "ppʲ"}, {u"ヤッジャ", "ddʑ"}, {u"グッズ", "ddz"}, {u"一歩", "pp"},
+    };
+    for (const auto& [word, doubled] : words) {
+        const QString said = engine.phonemes(languageId::japanese, u16(word));
+        EXPECT_FALSE(said.contains(u' ')) << qPrintable(u16(word) + QStringLiteral(": ") + said);
+        EXPECT_EQ(said.count(u'ˈ'), 1) << qPrintable(u16(word) + QStringLiteral(": ") + said);
+        EXPECT_TRUE(said.contains(QString::fromUtf8(doubled))) << qPrintable(u16(word) + QStringLiteral(": ") + said);
     }
 }
 
