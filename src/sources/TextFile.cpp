@@ -45,8 +45,7 @@ QString chooserFolder(const AppState& s)
 void report(Context& ctx, const FileBlocks& blocks, const QString& path)
 {
     switch (blocks.outcome) {
-    case FileBlocks::Outcome::TooManyLines: message(ctx, QStringLiteral(u"データが多すぎます。")); break;
-    case FileBlocks::Outcome::TooManyBlocks: message(ctx, QStringLiteral(u"区切りが300を超えています")); break;
+    case FileBlocks::Outcome::TooMuchData: message(ctx, QStringLiteral(u"データが多すぎます。")); break;
     case FileBlocks::Outcome::ReadFailed: message(ctx, blocks.error + QLatin1Char('|') + path); break;
     case FileBlocks::Outcome::Built: break;
     }
@@ -76,11 +75,12 @@ QString blockText(const Context& ctx)
     const int index = ctx.state.blockIndex;
     if (index < 0 || index + 1 >= t.blockTable.size())
         return {};
-    const int end = std::min(t.blockTable.at(index + 1), int(t.lineTable.size()));
+    const int end = std::min(t.blockTable.at(index + 1), t.lineCount());
     QString out;
     for (int i = t.blockTable.at(index); i < end; ++i) {
-        out += t.lineTable.at(i) + QStringLiteral("\r\n");
-        if (t.lineTable.at(i).contains(text(fileBlocks::endOfData)))
+        out += t.line(i);
+        out += QStringLiteral("\r\n");
+        if (t.line(i).contains(text(fileBlocks::endOfData)))
             break;
     }
     return out;
@@ -138,9 +138,9 @@ bool maketable2(Context& ctx)
     const QString path = ctx.state.filePath;
     if (path.isEmpty())
         return false;
-    // Finding the encoding reads the whole file: one that cannot fit is refused unread.
+    // Finding the encoding reads the whole file: one that is too large is refused unread.
     const QFileInfo info(path);
-    if (info.isFile() && info.size() > fileBlocks::Limits{}.largestFile()) {
+    if (info.isFile() && info.size() > fileBlocks::largestFile) {
         message(ctx, QStringLiteral(u"データが多すぎます。"));
         return false;
     }
