@@ -33,7 +33,7 @@ TEST(SettingsTable, EveryStoredSettingHasTheFilesKeyDefaultAndRange)
         int low;
         int high;
     } ranges[] = {
-        {u"言語", 0, 10}, {u"文字数", 500, 5000}, {u"speed", 0, 8}, {u"pit", 0, 6}, {u"speedj", 0, 8},
+        {u"言語", 0, 10}, {u"文字数", 500, 5000}, {u"speed", 0, 11}, {u"pit", 0, 6}, {u"speedj", 0, 11},
         {u"pitj", 0, 6},  {u"PEEDY", 0, 1},       {u"KAISI", 0, 1}, {u"gxis", 0, 1}, {u"ESC", 0, 1},
         {u"区切", 0, 1},  {u"mesflg", 0, 2},      {u"kanjiyomi", 0, 1},
     };
