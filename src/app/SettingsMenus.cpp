@@ -154,12 +154,21 @@ void mojiMN_Click(Context& ctx, int index)
     writeIniNum(ctx, charsPerReadRow.keyText(), ctx.state.charsPerRead);
 }
 
-void kanjiyomi_Click(Context& ctx)
+void toggleSetting(Context& ctx, const Setting& setting)
 {
-    AppState& s = ctx.state;
-    s.kanjiReadings = s.kanjiReadings == 0 ? 1 : 0;
-    writeIniNum(ctx, QStringLiteral("kanjiyomi"), s.kanjiReadings);
+    int& value = ctx.state.*setting.field;
+    value = value == 0 ? 1 : 0;
+    writeIniNum(ctx, setting.keyText(), value);
     text1Focus(ctx);
+}
+
+std::vector<const Setting*> settingsWithCheckItems()
+{
+    std::vector<const Setting*> rows;
+    for (const Setting& s : settingsTable)
+        if (s.checkItem)
+            rows.push_back(&s);
+    return rows;
 }
 
 void menuS_Click(Context& ctx, int index)

@@ -49,5 +49,6 @@ struct AppState {
     int splitOnDashes = 0;       // "区切"
     int listSpeechMode = 1;      // "mesflg": 0 none, 1 clipboard, 2 character
     int kanjiReadings = 0;       // "kanjiyomi": 1 = a kanji named by the arrow keys is said with its readings
+    int nextBlockAtEnd = 0;      // "区切次": 1 = Read and Continue at the end of a file's block go on into the next
     QString lastFolder;          // "zenkai"
 };

@@ -58,6 +58,7 @@ void showFirstBlock(Context& ctx, FileBlocks& blocks)
     s.blockCount = blocks.blockCount();
     ctx.files.tables = std::move(blocks.tables);
     ctx.files.fileSplitOnDashes = s.splitOnDashes;
+    ctx.files.blockReadToEnd = false;
     s.blockIndex = 0;
     s.lineSegmentEnd = 0;
     s.lineSegmentStart = 0;
@@ -84,6 +85,34 @@ QString blockText(const Context& ctx)
             break;
     }
     return out;
+}
+
+// A block of the open file ends, and another follows, and the reading is to go on into it.
+bool nextBlockFollows(const Context& ctx)
+{
+    const AppState& s = ctx.state;
+    return s.nextBlockAtEnd != 0 && !s.filePath.isEmpty() && s.blockIndex + 1 < s.blockCount && ctx.textBox
+           && ctx.textBox->length() > 0;
+}
+
+bool caretAtEnd(const Context& ctx)
+{
+    return ctx.textBox->selLength() == 0 && ctx.textBox->selStart() == ctx.textBox->length();
+}
+
+// Whether the Read or Continue just done has read the block to its end.
+void noteBlockEnd(Context& ctx)
+{
+    ctx.files.blockReadToEnd = ctx.textBox && ctx.textBox->length() > 0 && ctx.state.continuePos >= ctx.textBox->length();
+}
+
+// The next block, read from its top.
+void readNextBlock(Context& ctx)
+{
+    readN_Click(ctx);
+    ctx.textBox->setSelection(0, 0);
+    hen_Click(ctx);
+    noteBlockEnd(ctx);
 }
 
 bool isSign(QChar c)
@@ -162,6 +191,7 @@ void readfl(Context& ctx)
 {
     AppState& s = ctx.state;
     genieSUB(ctx, QStringLiteral("Stop"), QString(), QStringLiteral("ReadFL"));
+    ctx.files.blockReadToEnd = false;
     if (s.blockIndex >= s.blockCount) {
         setText(ctx, text(fileBlocks::endOfData));
         return;
@@ -192,6 +222,26 @@ void readN_Click(Context& ctx)
     resetReadPosition(ctx);
     ++s.blockIndex;
     readfl(ctx);
+}
+
+void readOrNextBlock(Context& ctx)
+{
+    if (nextBlockFollows(ctx) && caretAtEnd(ctx)) {
+        readNextBlock(ctx);
+        return;
+    }
+    hen_Click(ctx);
+    noteBlockEnd(ctx);
+}
+
+void continueOrNextBlock(Context& ctx)
+{
+    if (nextBlockFollows(ctx) && (caretAtEnd(ctx) || ctx.files.blockReadToEnd)) {
+        readNextBlock(ctx);
+        return;
+    }
+    modosu_Click(ctx);
+    noteBlockEnd(ctx);
 }
 
 void FLbango_Click(Context& ctx)

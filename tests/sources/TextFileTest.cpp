@@ -225,6 +225,69 @@ TEST_F(TextFiles, ManyBlocksAndLinesOpenAndAnyBlockIsShownByNumber)
     EXPECT_EQ(w.dialogs.messages, QStringList());
 }
 
+TEST_F(TextFiles, ContinueAndReadGoOnIntoTheNextBlockOnlyWhenSetToAndNotPastTheLast)
+{
+    const QString path = writeLines(QStringLiteral("libro.txt"), fiftyThousand());
+    st.askTopAtEnd = 1;
+    const QString ended = QStringLiteral(u"終わりです");
+    // Continue until something other than reading happens; the presses it took.
+    const auto continueToEnd = [&] {
+        int presses = 0;
+        const int block = st.blockIndex;
+        const qsizetype said = w.dialogs.messages.size() + w.dialogs.questions.size();
+        while (presses < 100 && st.blockIndex == block && w.dialogs.messages.size() + w.dialogs.questions.size() == said) {
+            continueOrNextBlock(w.ctx);
+            ++presses;
+        }
+        return presses;
+    };
+    const auto spoke = [&](const char* text) {
+        return !w.character.calls.filter(QLatin1StringView(text)).isEmpty();
+    };
+
+    // Off, as at a first start: the block ends the reading, as it always has.
+    ASSERT_TRUE(openFile(w.ctx, path));
+    continueToEnd();
+    EXPECT_EQ(w.dialogs.messages, QStringList{ended});
+    EXPECT_EQ(st.blockIndex, 0);
+    EXPECT_FALSE(spoke("0201 "));
+
+    // On: Continue at the end of block 1 shows block 2 and reads its first chunk.
+    st.nextBlockAtEnd = 1;
+    ASSERT_TRUE(openFile(w.ctx, path));
+    w.dialogs.messages.clear();
+    w.dialogs.questions.clear();
+    w.character.calls.clear();
+    continueToEnd();
+    EXPECT_EQ(st.blockIndex, 1);
+    EXPECT_TRUE(caption().endsWith(QStringLiteral(" ( 2 / 3 )")));
+    EXPECT_TRUE(spoke("0200 "));
+    EXPECT_TRUE(spoke("0201 "));
+    EXPECT_FALSE(spoke("0230 ")); // the first chunk of block 2 only
+    EXPECT_TRUE(w.dialogs.messages.isEmpty());
+    // Read with the caret at the end of block 2: block 3, read, with no question.
+    w.textBox.setSelection(w.textBox.length(), 0);
+    readOrNextBlock(w.ctx);
+    EXPECT_EQ(st.blockIndex, 2);
+    EXPECT_TRUE(spoke("0402 "));
+    EXPECT_TRUE(w.dialogs.questions.isEmpty());
+    // The last block ends the reading as before: "終わりです", and Read at its end asks.
+    continueToEnd();
+    EXPECT_EQ(st.blockIndex, 2);
+    EXPECT_EQ(w.dialogs.messages, QStringList{ended});
+    w.dialogs.answers << false;
+    w.textBox.setSelection(w.textBox.length(), 0);
+    readOrNextBlock(w.ctx);
+    EXPECT_EQ(w.dialogs.questions.last(), QStringLiteral(u"カーソルを先頭に移動しますか？"));
+    EXPECT_EQ(st.blockIndex, 2);
+
+    // A block shown from the menu starts unread: Continue reads it, not the next one.
+    w.dialogs.inputs << QStringLiteral("1");
+    FLbango_Click(w.ctx);
+    continueOrNextBlock(w.ctx);
+    EXPECT_EQ(st.blockIndex, 0);
+}
+
 TEST_F(TextFiles, AFileOfMoreThanAGibibyteIsNotOpenedAndTheProgramGoesOn)
 {
     w.textBox.setText(QStringLiteral("mia teksto"));

@@ -167,6 +167,7 @@ inline constexpr std::array menus = {
     MenuEntry{"ESCMN(0)",     u"なし",                        "menus(7)",     nullptr, false, true},
     MenuEntry{"ESCMN(1)",     u"あり",                        "menus(7)",     nullptr, false, true},
     MenuEntry{"kanjiyomi",    u"漢字の読みを添える",          "munuSmian(0)", nullptr, false, true},
+    MenuEntry{"kugiriTugi",   u"区切りの終わりで次へ",        "munuSmian(0)", nullptr, false, true},
     MenuEntry{"menus(8)",     u"初期化",                      "munuSmian(0)", nullptr, false, true},
 
     MenuEntry{"helpmain",     u"ｶﾞｲﾄﾞ(&G)",                   bar,            nullptr, true,  true},
