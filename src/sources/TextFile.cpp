@@ -8,6 +8,7 @@
 #include "reading/ReadCommand.h"
 #include "reading/WindowStatus.h"
 #include "sources/FileBlocks.h"
+#include "sources/FileSelection.h"
 #include "sources/TextFileReader.h"
 #include "speech/Genie.h"
 
@@ -146,6 +147,13 @@ void openChosenFile(Context& ctx, const QString& path)
     chushiSub(ctx);
     if (!path.isEmpty())
         openFile(ctx, path);
+}
+
+void openHandedOverFile(Context& ctx, const QString& path)
+{
+    chushiSub(ctx);
+    if (openFile(ctx, path))
+        sendClip(ctx, QFileInfo(path).fileName());
 }
 
 bool openFile(Context& ctx, const QString& path)

@@ -20,6 +20,11 @@ void openChosenFile(Context& ctx, const QString& path);
 // before and its tables stay as they were. True when the file was opened.
 bool openFile(Context& ctx, const QString& path);
 
+// A file handed over by a second start of the program: opened as the chooser's answer
+// is, and its name then said as the file-selection window says what it reaches (by
+// "mesflg": on the clipboard for a screen reader, by the parrot, or not at all).
+void openHandedOverFile(Context& ctx, const QString& path);
+
 // Reads the file filePath into the line and block tables and shows its first block.
 // False when the file could not be read or was too large (after the message).
 bool maketable2(Context& ctx);
