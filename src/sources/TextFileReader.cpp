@@ -33,18 +33,20 @@ qsizetype unfinishedUtf8(QByteArrayView bytes)
 
 } // namespace
 
-TextFileReader::TextFileReader(const QString& path) : file_(path) {}
+TextFileReader::TextFileReader(const QString& path) : TextFileReader(std::make_unique<QFile>(path)) {}
+
+TextFileReader::TextFileReader(std::unique_ptr<QFile> file) : file_(std::move(file)) {}
 
 bool TextFileReader::open()
 {
-    const QFileInfo info(file_.fileName());
+    const QFileInfo info(file_->fileName());
     if (info.exists() && !info.isFile()) {
         // A folder, a device or a pipe: opening a pipe would wait for a writer.
         error_ = info.isDir() ? QStringLiteral("Is a folder") : QStringLiteral("Not a regular file");
         return false;
     }
-    if (!file_.open(QIODevice::ReadOnly)) {
-        error_ = file_.errorString();
+    if (!file_->open(QIODevice::ReadOnly)) {
+        error_ = file_->errorString();
         return false;
     }
     return findEncoding();
@@ -52,7 +54,7 @@ bool TextFileReader::open()
 
 bool TextFileReader::findEncoding()
 {
-    const QByteArray head = file_.peek(2);
+    const QByteArray head = file_->peek(2);
     if (startsWith(head, "\xFF\xFE"))
         encoding_ = Encoding::Utf16LE;
     else if (startsWith(head, "\xFE\xFF"))
@@ -76,18 +78,18 @@ bool TextFileReader::isUtf8()
     QByteArray carried;
     bool valid = true;
     while (valid) {
-        QByteArray piece = file_.read(pieceSize);
+        QByteArray piece = file_->read(pieceSize);
         if (piece.isEmpty())
             break;
         piece.prepend(carried);
-        const qsizetype open = file_.atEnd() ? 0 : unfinishedUtf8(piece);
+        const qsizetype open = file_->atEnd() ? 0 : unfinishedUtf8(piece);
         carried = piece.right(open);
         valid = QByteArrayView(piece).first(piece.size() - open).isValidUtf8();
     }
-    if (file_.error() != QFileDevice::NoError)
-        error_ = file_.errorString();
-    else if (!file_.seek(0))
-        error_ = file_.errorString();
+    if (file_->error() != QFileDevice::NoError)
+        error_ = file_->errorString();
+    else if (!file_->seek(0))
+        error_ = file_->errorString();
     return valid && carried.isEmpty();
 }
 
@@ -107,7 +109,7 @@ void TextFileReader::finishDecoding()
         return;
     }
     const bool utf16 = encoding_ != Encoding::Utf8;
-    if (utf16 && file_.size() % 2 != 0)
+    if (utf16 && file_->size() % 2 != 0)
         text_.append(QChar(u'\uFFFD'));
 }
 
@@ -119,15 +121,15 @@ bool TextFileReader::fill()
     if (atEnd_)
         return false;
     bytes_.resize(pieceSize);
-    const qint64 got = file_.read(bytes_.data(), pieceSize);
+    const qint64 got = file_->read(bytes_.data(), pieceSize);
     if (got < 0) {
-        error_ = file_.errorString();
+        error_ = file_->errorString();
         atEnd_ = true;
         return false;
     }
     bytes_.resize(got);
     decode(bytes_);
-    if (got < pieceSize || file_.atEnd()) {
+    if (got < pieceSize || file_->atEnd()) {
         atEnd_ = true;
         finishDecoding();
     }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringDecoder>
 
+#include <memory>
 #include <optional>
 
 // Reads a text file line by line, a piece at a time, so that a large file is never
@@ -23,6 +24,8 @@ public:
     enum class Encoding { Utf8, Utf16LE, Utf16BE, ShiftJis };
 
     explicit TextFileReader(const QString& path);
+    // The file as given, not yet open: a test hands in one whose reading fails.
+    explicit TextFileReader(std::unique_ptr<QFile> file);
 
     // Opens the file and finds its encoding. False when it cannot be read (missing,
     // not permitted, a folder, a device or a pipe): errorString() says why.
@@ -42,7 +45,7 @@ private:
     void decode(QByteArrayView bytes);
     void finishDecoding();
 
-    QFile file_;
+    std::unique_ptr<QFile> file_;
     Encoding encoding_ = Encoding::Utf8;
     std::optional<QStringDecoder> unicode_;
     ShiftJisDecoder shiftJis_;

@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -116,27 +117,28 @@ int runLiravo(int argc, char** argv)
     ctx.settings = &settings;
     ctx.kanji = &KanjiDictionary::installed();
 
-    LiravoWindow window(ctx, programFolder);
+    std::optional<LiravoWindow> window;
     StartupOptions options;
     options.characterName = QStringLiteral("Papago");
     options.characterFile = QStringLiteral("papago.chr");
     options.programFolder = programFolder;
+    options.buildWindow = [&] { window.emplace(ctx, programFolder); };
     if (!Form_Load(ctx, options))
         return 1;
-    window.show();
-    dialogs.setParentWindow(&window);
-    startup.reportWhenShown(window);
+    window->show();
+    dialogs.setParentWindow(&*window);
+    startup.reportWhenShown(*window);
     if (const QString file = fileArgument(QCoreApplication::arguments()); !file.isEmpty())
         openStartupFile(ctx, file);
     // From now on a second start reaches this window.
     InstanceChannel channel;
     if (!channel.listen())
         qWarning("liravo: a second start cannot reach this copy: %s", qPrintable(channel.errorString()));
-    QObject::connect(&channel, &InstanceChannel::requested, &window, [&window, &ctx](const QString& file) {
-        if (window.isMinimized())
-            window.showNormal();
-        window.raise();
-        window.activateWindow();
+    QObject::connect(&channel, &InstanceChannel::requested, &*window, [&window, &ctx](const QString& file) {
+        if (window->isMinimized())
+            window->showNormal();
+        window->raise();
+        window->activateWindow();
         if (!file.isEmpty())
             openHandedOverFile(ctx, file);
     });
