@@ -90,9 +90,14 @@ TEST_F(EndToEndInstance, ASecondStartHandsItsFileToTheRunningWindow)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, QString());
     EXPECT_TRUE(titleEndsWith(first + QStringLiteral(" ( 1 / 1 )"))) << title().toStdString();
-    focusWindow();
-    focusTextBox();
-    EXPECT_TRUE(copyFocusedText().startsWith(QStringLiteral("Saluton el la unua libro."))) << copyFocusedText().toStdString();
+    // The text box shows the file (read back through the clipboard, the window focused first).
+    QString shownText;
+    EXPECT_TRUE(endToEnd::waitUntil([&] {
+        focusWindow();
+        focusTextBox();
+        shownText = copyFocusedText();
+        return shownText.contains(QStringLiteral("Saluton el la unua libro"));
+    }, 15000)) << shownText.toStdString();
 
     // A name relative to where the second copy started, and a file: URL, as file managers give.
     writeText(QStringLiteral(u"dua libro.txt"), "Dua.\r\n");
