@@ -43,6 +43,29 @@ QStringList filesIn(const QString& folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
 }
 
+// "libro.txt": forty chapters of a sentence, several runs long, saved with --jobs.
+struct Book {
+    const QTemporaryDir& dir;
+    QString file;
+
+    Book(const QTemporaryDir& folder, const QByteArray& sentence)
+        : dir(folder)
+    {
+        QByteArray text;
+        for (int chapter = 1; chapter <= 40; ++chapter)
+            text += "Cxapitro " + QByteArray::number(chapter) + ".\n" + sentence.repeated(6);
+        file = writeText(dir, QStringLiteral("libro.txt"), text);
+    }
+
+    SoundFileContents save(const char* name, const char* jobs) const
+    {
+        const QString out = dir.filePath(QString::fromLatin1(name));
+        const ReadRun r = liravoRead({"--lang", "eo", "--jobs", jobs, "--out", out, file});
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        return readSoundFile(out);
+    }
+};
+
 // The shift of `coded` against `original` within a few samples either way at which the
 // two agree best over [from, to): 0 when the coded sound is where it belongs.
 int bestShift(const std::vector<short>& original, const std::vector<short>& coded, std::size_t from, std::size_t to)
@@ -147,17 +170,8 @@ TEST(LiravoReadSoundFile, AnyNumberOfJobsGivesTheSamplesOfOne)
 {
     // A text of several runs: every run is said by a process of its own, and joined.
     QTemporaryDir dir;
-    QByteArray text;
-    for (int chapter = 1; chapter <= 40; ++chapter)
-        text += "Cxapitro " + QByteArray::number(chapter) + ".\n"
-                + QByteArray("La knabo iris al la lernejo kun sia hundo, kiu sxatis kuri.\n").repeated(6);
-    const QString file = writeText(dir, QStringLiteral("libro.txt"), text);
-    const auto save = [&](const char* name, const char* jobs) {
-        const QString out = dir.filePath(QString::fromLatin1(name));
-        const ReadRun r = liravoRead({"--lang", "eo", "--jobs", jobs, "--out", out, file});
-        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-        return readSoundFile(out);
-    };
+    const Book book(dir, "La knabo iris al la lernejo kun sia hundo, kiu sxatis kuri.\n");
+    const auto save = [&](const char* name, const char* jobs) { return book.save(name, jobs); };
     const SoundFileContents one = save("one.wav", "1");
     ASSERT_GT(one.seconds(), 600.0);
     EXPECT_EQ(save("two.wav", "2").samples, one.samples);
@@ -170,17 +184,8 @@ TEST(LiravoReadSoundFile, OggVorbisRunsCodedApartMakeOneStreamOfTheWholeSound)
     // Each job codes its runs itself; the packets are joined into one stream, in which
     // every run's sound lies where the WAV rendering has it, sample for sample.
     QTemporaryDir dir;
-    QByteArray text;
-    for (int chapter = 1; chapter <= 40; ++chapter)
-        text += "Cxapitro " + QByteArray::number(chapter) + ".\n"
-                + QByteArray("La knabino legis libron sub la arbo, kaj la suno brilis.\n").repeated(6);
-    const QString file = writeText(dir, QStringLiteral("libro.txt"), text);
-    const auto save = [&](const char* name, const char* jobs) {
-        const QString out = dir.filePath(QString::fromLatin1(name));
-        const ReadRun r = liravoRead({"--lang", "eo", "--jobs", jobs, "--out", out, file});
-        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-        return readSoundFile(out);
-    };
+    const Book book(dir, "La knabino legis libron sub la arbo, kaj la suno brilis.\n");
+    const auto save = [&](const char* name, const char* jobs) { return book.save(name, jobs); };
     const std::vector<short> wav = save("two.wav", "2").samples;
     const SoundFileContents ogg = save("two.ogg", "2");
     ASSERT_TRUE(ogg.opened) << ogg.error.toStdString();
