@@ -239,7 +239,7 @@ struct EndToEndProgram : ::testing::Test {
                         ? QStringLiteral("the program ended with exit code %1").arg(liravo.exitCode())
                         : QStringLiteral("the program crashed (%1)").arg(liravo.errorString());
         } else {
-            seen += QStringLiteral("the program runs (process %1)").arg(liravo.processId());
+            seen += QStringLiteral("the program runs (process %1; %2)").arg(liravo.processId()).arg(stacks());
         }
         seen += QStringLiteral("; its standard output: \"%1\"; its standard error: \"%2\"")
                     .arg(QString::fromLocal8Bit(liravo.readAllStandardOutput()).trimmed(),
@@ -252,6 +252,22 @@ struct EndToEndProgram : ::testing::Test {
                                                                            windows.isEmpty() ? QStringLiteral("none") : windows.join(QStringLiteral(", ")));
         seen += QStringLiteral("; ") + screenshot();
         return seen.toStdString();
+    }
+
+    // Where each of the running program's threads is, from gdb: a program that runs
+    // without showing its window waits somewhere.
+    QString stacks()
+    {
+        const QString gdb = QStandardPaths::findExecutable(QStringLiteral("gdb"));
+        if (gdb.isEmpty())
+            return QStringLiteral("gdb is not installed to show its threads");
+        const ToolResult traced = tool(gdb, {QStringLiteral("-batch"), QStringLiteral("-p"), QString::number(liravo.processId()),
+                                             QStringLiteral("-ex"), QStringLiteral("thread apply all bt 25")});
+        QStringList frames;
+        for (const QString& line : traced.out.split(QLatin1Char('\n')))
+            if (line.startsWith(QLatin1String("Thread ")) || line.startsWith(QLatin1Char('#')))
+                frames << line.trimmed();
+        return frames.isEmpty() ? QStringLiteral("gdb could not show its threads") : QStringLiteral("its threads:\n") + frames.join(u'\n');
     }
 
     // The display as it is, in a file kept after the test (ImageMagick's import, else xwd).
