@@ -66,5 +66,6 @@ struct AppState {
     bool splitOnDashes = false;  // "区切"
     ListSpeechMode listSpeechMode = ListSpeechMode::clipboard; // "mesflg"
     bool kanjiReadings = false;  // "kanjiyomi": a kanji named by the arrow keys is said with its readings
+    bool nextBlockAtEnd = false; // "区切次": Read and Continue at the end of a file's block go on into the next
     QString lastFolder;          // "zenkai"
 };

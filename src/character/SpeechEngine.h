@@ -6,7 +6,7 @@
 
 // How fast and how high a voice speaks; 0 means the engine's default.
 struct Prosody {
-    int wordsPerMinute = 0; // 60..230 from the speed tag
+    int wordsPerMinute = 0; // 60..450 from the speed tag
     int pitchHz = 0;        // 100..250 from the pitch tag
 };
 

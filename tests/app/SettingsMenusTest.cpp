@@ -78,8 +78,8 @@ TEST(SettingsMenu, EachEntryIsStoredAtOnceAndOutOfMenuIndexesChangeNothing)
         int lastEntry;
     };
     const Case cases[] = {
-        {menuGspdT_Click, asNumber<&AppState::foreignSpeed>, "speed", 8},       {menuGPItT_Click, asNumber<&AppState::foreignPitch>, "pit", 6},
-        {menuJsdt_Click, asNumber<&AppState::japaneseSpeed>, "speedj", 8},      {menuJpiT_Click, asNumber<&AppState::japanesePitch>, "pitj", 6},
+        {menuGspdT_Click, asNumber<&AppState::foreignSpeed>, "speed", 11},       {menuGPItT_Click, asNumber<&AppState::foreignPitch>, "pit", 6},
+        {menuJsdt_Click, asNumber<&AppState::japaneseSpeed>, "speedj", 11},      {menuJpiT_Click, asNumber<&AppState::japanesePitch>, "pitj", 6},
         {peedyMN_Click, asNumber<&AppState::characterVisibility>, "PEEDY", 1}, {kaisiMN_Click, asNumber<&AppState::startMessage>, "KAISI", 1},
         {owariMN_Click, asNumber<&AppState::endMessage>, "gxis", 1},            {ESCMN_Click, asNumber<&AppState::sendEsc>, "ESC", 1},
     };

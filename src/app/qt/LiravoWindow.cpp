@@ -258,8 +258,8 @@ void LiravoWindow::connectHandlers()
         b->setEnabled(true);
         connect(b, &QPushButton::clicked, this, handler);
     };
-    button("hen", [this] { hen_Click(ctx_); });
-    button("modosu", [this] { modosu_Click(ctx_); });
+    button("hen", [this] { readOrNextBlock(ctx_); });
+    button("modosu", [this] { continueOrNextBlock(ctx_); });
     button("Chushi", [this] { Chushi_Click(ctx_); });
     connectSettings();
     connectNavigation();
@@ -362,12 +362,14 @@ void LiravoWindow::connectSettings()
     connectSettingsMenus();
     connect(enable(QStringLiteral("menus(%1)").arg(resetEntry)), &QAction::triggered, this,
             [this] { menuS_Click(ctx_, resetEntry); });
-    // A check item of its own; its tick shows the setting in force whenever the menu opens.
-    QAction* kanji = enable(QStringLiteral("kanjiyomi"));
-    kanji->setCheckable(true);
-    connect(kanji, &QAction::triggered, this, [this] { kanjiyomi_Click(ctx_); });
-    connect(action(QStringLiteral("munuSmian(0)"))->menu(), &QMenu::aboutToShow, this,
-            [this, kanji] { kanji->setChecked(ctx_.state.kanjiReadings); });
+    // The check items: each tick shows its setting in force whenever the menu opens.
+    for (const Setting* setting : settingsWithCheckItems()) {
+        QAction* item = enable(QString::fromLatin1(setting->checkItem));
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this, [this, setting] { toggleSetting(ctx_, *setting); });
+        connect(action(QStringLiteral("munuSmian(0)"))->menu(), &QMenu::aboutToShow, this,
+                [this, item, setting] { item->setChecked(setting->valueIn(ctx_.state) != 0); });
+    }
     for (int i = 0; i < guideEntryCount; ++i)
         connect(enable(QStringLiteral("helpsb(%1)").arg(i)), &QAction::triggered, this, [this, i] { helpsb_Click(ctx_, i); });
 
