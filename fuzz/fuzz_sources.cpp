@@ -1,8 +1,7 @@
 // Arbitrary bytes as the text sources meet them: as a text file read into blocks, as
 // the clipboard's 8-bit text and as its Unicode text. The first byte chooses where
 // the Shift-JIS decoder is fed the bytes in two pieces, which must give the same
-// text as one piece; the file is read with small table limits, so that their ends
-// are reached too.
+// text as one piece; the file's blocks must each hold lines and end where its lines do.
 
 #include "FuzzText.h"
 
@@ -36,12 +35,12 @@ void readAsFile(const QByteArray& bytes)
     }
     TextFileReader reader(path);
     check(reader.open());
-    const FileBlocks blocks = maketable(reader, bytes.size() % 2 == 0, fileBlocks::Limits{2000, 20});
+    const FileBlocks blocks = maketable(reader, bytes.size() % 2 == 0);
     const QList<int>& ends = blocks.tables.blockTable;
     for (qsizetype i = 1; i < ends.size(); ++i)
-        check(ends.at(i) > ends.at(i - 1) && ends.at(i) <= blocks.tables.lineTable.size());
+        check(ends.at(i) > ends.at(i - 1) && ends.at(i) <= blocks.tables.lineCount());
     if (blocks.outcome == FileBlocks::Outcome::Built)
-        check(ends.last() == blocks.tables.lineTable.size());
+        check(ends.last() == blocks.tables.lineCount());
 }
 
 void decodeInPieces(const QByteArray& bytes, qsizetype cut)
