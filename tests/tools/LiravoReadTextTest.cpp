@@ -4,6 +4,8 @@
 #include "support/LiravoReadRun.h"
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -70,7 +72,7 @@ TEST(LiravoReadText, PrintsWhatReachesTheCharacterInEveryLanguage)
           R"({"tag": "*Speak ", "text": "now."})", greet, rest}},
         {"de", "Guten Tag. 50% fertig.\n",
          {stop, stop, R"({"tag": "*ID ", "text": " 1031"})", R"({"tag": "*Speak ", "text": "Guten Tag."})",
-          R"({"tag": "*Speak ", "text": "\\Map=\"50,ﾊﾟｰｾﾝﾄ, fertig.\"=\"50% fertig.\"\\ "})", greet, rest}},
+          R"({"tag": "*Speak ", "text": "\\Map=\"50,Prozent, fertig.\"=\"50% fertig.\"\\ "})", greet, rest}},
         {"fr", "Bonjour. Ça va?\n",
          {stop, stop, R"({"tag": "*ID ", "text": " 1036"})", R"({"tag": "*Speak ", "text": "Bonjour."})",
           R"({"tag": "*Speak ", "text": "Ça va?"})", greet, rest}},
@@ -88,6 +90,39 @@ TEST(LiravoReadText, PrintsWhatReachesTheCharacterInEveryLanguage)
         const ReadRun r = liravoRead({"--print", "--lang", c.lang}, c.text);
         EXPECT_EQ(r.exitCode, 0) << c.lang << r.err.toStdString();
         EXPECT_EQ(lines(r.out), c.stream) << c.lang;
+    }
+}
+
+// Each European voice says the symbols of a reading in its own language: it never switches
+// to another language, never spells a character code, and says its own word for "%".
+TEST(LiravoReadText, EachForeignVoiceSaysSymbolsInItsOwnLanguage)
+{
+    struct Voice {
+        const char* lang;
+        const char* id;
+        const char* percent;
+    };
+    const Voice voices[] = {
+        {"en", "1033", "percent"},   {"de", "1031", "Prozent"},    {"fr", "1036", "pour cent"}, {"es", "3082", "por ciento"},
+        {"it", "1040", "per cento"}, {"pt", "1046", "por cento"}, {"nl", "1043", "procent"},
+    };
+    const QByteArray text = "Anna paid $12 on 3/4, 50% + 3 = 53 *\n";
+    for (const Voice& v : voices) {
+        const ReadRun printed = liravoRead({"--print", "--no-end-message", "--lang", v.lang}, text);
+        ASSERT_EQ(printed.exitCode, 0) << v.lang << printed.err.toStdString();
+        QByteArray utterances;
+        for (const QString& line : printed.out.split(u'\n', Qt::SkipEmptyParts)) {
+            if (line.contains(QStringLiteral("*Speak ")))
+                utterances += QJsonDocument::fromJson(line.toUtf8()).object().value(QStringLiteral("text")).toString().toUtf8() + '\n';
+        }
+        const ReadRun said = liravoRead({"--say", "-", "--id", v.id, "--phonemes"}, utterances + v.percent + '\n');
+        ASSERT_EQ(said.exitCode, 0) << v.lang << said.err.toStdString();
+        QStringList phonemes = said.out.split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_GE(phonemes.size(), 2) << v.lang;
+        const QString percent = phonemes.takeLast().remove(u'ˈ').remove(u'ˌ');
+        const QString reading = phonemes.join(u' ');
+        EXPECT_FALSE(reading.contains(u'(')) << v.lang << ": " << reading.toStdString();
+        EXPECT_TRUE(QString(reading).remove(u'ˈ').remove(u'ˌ').contains(percent)) << v.lang << ": " << reading.toStdString();
     }
 }
 
