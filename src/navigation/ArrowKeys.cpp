@@ -210,30 +210,19 @@ void watchTextBox(Context& ctx)
         Text1_KeyDown(ctx, keyCodeOf(key), modifiers);
         return false;
     });
-    ctx.textBox->setMouseDownHook([&ctx](int buttons, int) { Text1_MouseDown(ctx, buttons); });
+    // Every paste of the text box converts the clipboard's letters on the way in.
+    ctx.textBox->setPasteHook([&ctx] { return convClip(ctx); });
 }
 
 void Text1_KeyDown(Context& ctx, int keyCode, int modifiers)
 {
-    // V, with or without Ctrl or Alt: the clipboard's letters are converted first. Only
-    // a paste (Ctrl+V) sends the caret to the top, where the box then pastes: a plain
-    // v typed in the middle of a word must land there, not at the top of the text.
-    if (keyCode == keyCode::v) {
-        convClip(ctx);
-        if (ctx.textBox && (modifiers & Qt::ControlModifier) != 0)
-            ctx.textBox->setSelection(0, 0);
-    }
+    // A paste (Ctrl+V) sends the caret to the top, where the box then pastes the
+    // converted clipboard text; a plain v typed in the middle of a word lands there.
+    if (keyCode == keyCode::v && ctx.textBox && (modifiers & Qt::ControlModifier) != 0)
+        ctx.textBox->setSelection(0, 0);
     LRsub(ctx, keyCode);
     if (ctx.textBox)
         ctx.textBox->setFocus();
-}
-
-void Text1_MouseDown(Context& ctx, int buttons)
-{
-    if ((buttons & Qt::RightButton) == 0)
-        return;
-    // The context menu's Paste inserts converted text.
-    convClip(ctx);
 }
 
 void LRsub(Context& ctx, int keyCode)

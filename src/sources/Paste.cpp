@@ -41,10 +41,9 @@ void resetForNewText(Context& ctx)
 
 void pasteClipboard(Context& ctx)
 {
-    convClip(ctx);
-    if (!ctx.clipboard || !ctx.textBox)
+    if (!ctx.textBox)
         return;
-    if (const std::optional<QString> text = ctx.clipboard->unicodeText())
+    if (const std::optional<QString> text = convClip(ctx))
         ctx.textBox->setText(*text);
     ctx.textBox->setSelection(0, 0);
 }
@@ -78,34 +77,32 @@ void pst_AccessKey(Context& ctx)
     clearAndPaste(ctx, false);
 }
 
-void convClip(Context& ctx)
+std::optional<QString> convClip(Context& ctx)
 {
-    if (!convClipUni(ctx))
-        convClipAnsi(ctx);
+    if (std::optional<QString> converted = convClipUni(ctx))
+        return converted;
+    if (std::optional<QString> converted = convClipAnsi(ctx))
+        return converted;
+    return ctx.clipboard ? ctx.clipboard->unicodeText() : std::nullopt;
 }
 
-bool convClipUni(Context& ctx)
+std::optional<QString> convClipUni(Context& ctx)
 {
     if (!ctx.clipboard)
-        return false;
+        return std::nullopt;
     const std::optional<QString> text = ctx.clipboard->unicodeText();
     if (!text)
-        return false;
+        return std::nullopt;
     bool changed = false;
-    const QString converted = lettersToNotation(*text, unicodeLetters::Rows::All, &changed);
-    if (changed)
-        ctx.clipboard->setText(converted);
-    return changed;
+    QString converted = lettersToNotation(*text, unicodeLetters::Rows::All, &changed);
+    return changed ? std::optional<QString>(std::move(converted)) : std::nullopt;
 }
 
-bool convClipAnsi(Context& ctx)
+std::optional<QString> convClipAnsi(Context& ctx)
 {
     if (!ctx.clipboard)
-        return false;
-    const std::optional<QString> converted = latin3ToNotation(ctx.clipboard->rawText());
-    if (converted)
-        ctx.clipboard->setText(*converted);
-    return converted.has_value();
+        return std::nullopt;
+    return latin3ToNotation(ctx.clipboard->rawText());
 }
 
 QString uniEspConv(unsigned char high, unsigned char low)

@@ -243,7 +243,7 @@ public:
     int selected = 0;
     int focusCount = 0;
     KeyDownHook hook;
-    MouseDownHook mouseHook;
+    PasteHook pasteHook;
 
     QString text() const override { return content; }
     void setText(const QString& t) override
@@ -268,7 +268,7 @@ public:
     }
     void setFocus() override { ++focusCount; }
     void setKeyDownHook(KeyDownHook h) override { hook = std::move(h); }
-    void setMouseDownHook(MouseDownHook h) override { mouseHook = std::move(h); }
+    void setPasteHook(PasteHook h) override { pasteHook = std::move(h); }
 };
 
 // A context wired to fresh fakes; the character is loaded and set to the Italian engine,

@@ -273,9 +273,8 @@ void LiravoWindow::connectHandlers()
     handle("closeM", [this] { closeM_Click(ctx_); });
 }
 
-// The text sources: the File menu, the paste (F1 and the button) and the conversion
-// before a context menu opened from the keyboard pastes (the keys and the mouse reach
-// it through the text box's hooks).
+// The text sources: the File menu and the paste (F1 and the button); the text box's own
+// pastes convert through its paste hook.
 SoundSaveDialog* LiravoWindow::soundSave() const
 {
     return soundSave_.data();
@@ -324,7 +323,6 @@ void LiravoWindow::connectSources()
     connect(pst, &QPushButton::clicked, this, [this] { pst_Click(ctx_); });
     pst->installEventFilter(new AccessKeyFilter(pst, [this] { pst_AccessKey(ctx_); }));
 
-    text1_->setBeforeKeyboardContextMenu([this] { convClip(ctx_); });
 }
 
 // The arrow keys and buttons, F2 and F3 (from anywhere in the window: their keys are

@@ -136,9 +136,9 @@ void QtTextBox::setKeyDownHook(KeyDownHook hook)
     hook_ = std::move(hook);
 }
 
-void QtTextBox::setMouseDownHook(MouseDownHook hook)
+void QtTextBox::setPasteHook(PasteHook hook)
 {
-    mouseHook_ = std::move(hook);
+    edit_->setPasteText(std::move(hook));
 }
 
 bool QtTextBox::eventFilter(QObject* watched, QEvent* event)
@@ -147,10 +147,6 @@ bool QtTextBox::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         if (hook_(key->key(), int(key->modifiers())))
             return true;
-    }
-    if (watched == edit_->viewport() && event->type() == QEvent::MouseButtonPress && mouseHook_) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        mouseHook_(int(mouse->buttons()), int(mouse->modifiers()));
     }
     return QObject::eventFilter(watched, event);
 }

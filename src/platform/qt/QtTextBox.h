@@ -29,7 +29,7 @@ public:
 
     void setFocus() override;
     void setKeyDownHook(KeyDownHook hook) override;
-    void setMouseDownHook(MouseDownHook hook) override;
+    void setPasteHook(PasteHook hook) override;
 
     // The program's offset (CR LF) of an editor position, and back. An offset
     // between the CR and the LF of a line break falls on the line's end.
@@ -44,5 +44,4 @@ private:
 
     MainTextEdit* edit_;
     KeyDownHook hook_;
-    MouseDownHook mouseHook_;
 };

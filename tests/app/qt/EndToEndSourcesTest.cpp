@@ -25,6 +25,13 @@ struct EndToEndSources : EndToEndProgram {
                                        target, QStringLiteral("-i")},
              bytes);
     }
+    // The clipboard's bytes as the given target.
+    QByteArray clipboardBytes(const QString& target)
+    {
+        return tool(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o"),
+                                              QStringLiteral("-t"), target})
+            .out.toUtf8();
+    }
     // What the text box holds: the user adds a mark at its end, then copies it all.
     QString textBoxWithMark()
     {
@@ -54,6 +61,8 @@ TEST_F(EndToEndSources, PastesConvertTheLettersThatOtherProgramsPutOnTheClipboar
     // Unicode text from a web page.
     offer(QStringLiteral(u"Ĉu ŝi “venos”?").toUtf8(), QStringLiteral("UTF8_STRING"));
     keys({QStringLiteral("F1")});
+    // The clipboard stays as the other program put it.
+    EXPECT_EQ(clipboardBytes(QStringLiteral("UTF8_STRING")), QStringLiteral(u"Ĉu ŝi “venos”?").toUtf8());
     EXPECT_EQ(textBoxWithMark(), QStringLiteral("Cxu sxi \"venos\"?!"));
 
     // The 8-bit text of an older mail program: Latin-3 letters.
@@ -64,6 +73,7 @@ TEST_F(EndToEndSources, PastesConvertTheLettersThatOtherProgramsPutOnTheClipboar
     // Ctrl+V converts too, and pastes at the top.
     offer(QStringLiteral(u"ĝis ").toUtf8(), QStringLiteral("UTF8_STRING"));
     keys({QStringLiteral("ctrl+v")});
+    EXPECT_EQ(clipboardBytes(QStringLiteral("UTF8_STRING")), QStringLiteral(u"ĝis ").toUtf8());
     EXPECT_EQ(textBoxWithMark(), QStringLiteral("gxis c^u vi s^atas U~n?!!"));
 
     // Alt+D only clears.
