@@ -1,12 +1,15 @@
 #include "sources/Paste.h"
 
 #include "base/Context.h"
+#include "base/Languages.h"
+#include "base/Text.h"
 #include "base/UnicodeLetters.h"
 #include "platform/Clipboard.h"
 #include "platform/TextBox.h"
 #include "reading/ReadCommand.h"
 #include "reading/WindowStatus.h"
 #include "sources/Latin3Letters.h"
+#include "speech/Genie.h"
 
 namespace {
 
@@ -39,21 +42,34 @@ void resetForNewText(Context& ctx)
         ctx.textBox->setSelection(0, 0);
 }
 
-void pasteClipboard(Context& ctx)
+// A clipboard without text (an image, an empty text) leaves the text box as it was;
+// the Japanese voice says why nothing was pasted.
+void sayNoText(Context& ctx)
 {
-    if (!ctx.textBox)
-        return;
-    if (const std::optional<QString> text = convClip(ctx))
-        ctx.textBox->setText(*text);
-    ctx.textBox->setSelection(0, 0);
+    Chushi_Click(ctx);
+    genieSUB(ctx, QStringLiteral("ID"), numText(languageId::japanese), QStringLiteral("F1_Click"));
+    genieSUB(ctx, QStringLiteral("speak"), QString::fromUtf16(noTextMessage.data(), qsizetype(noTextMessage.size())),
+             QStringLiteral("F1_Click"));
+    if (ctx.textBox)
+        ctx.textBox->setFocus();
 }
 
 void clearAndPaste(Context& ctx, bool paste)
 {
+    std::optional<QString> text;
+    if (paste) {
+        text = convClip(ctx);
+        if (!text || text->isEmpty()) {
+            sayNoText(ctx);
+            return;
+        }
+    }
     clearText(ctx);
     resetForNewText(ctx);
-    if (paste)
-        pasteClipboard(ctx);
+    if (text && ctx.textBox) {
+        ctx.textBox->setText(*text);
+        ctx.textBox->setSelection(0, 0);
+    }
     showStatus(ctx);
     // The pasting keys of the classic program passed the text box's key handler, so
     // the question at the end of the text is asked from now on, as after any key.

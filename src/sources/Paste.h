@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <optional>
+#include <string_view>
 
 struct Context;
 
@@ -14,8 +15,11 @@ struct Context;
 // "クリア＆貼り付け" (F1): stops any reading, empties the text box, forgets the open
 // file and the reading positions, and pastes the clipboard's converted text with the
 // caret at the top. The paste goes straight into the text box, whichever control has
-// the focus.
+// the focus. When the clipboard holds no text (an image, nothing at all) the text box,
+// the open file and the positions stay as they were and the voice says noTextMessage.
 void F1_Click(Context& ctx);
+
+inline constexpr std::u16string_view noTextMessage = u"クリップボードに文字がありません。";
 
 // The button "消去(&D)・貼付" clicked with the mouse or pressed with Space: as F1.
 void pst_Click(Context& ctx);

@@ -2,6 +2,7 @@
 #include "sources/Paste.h"
 #include "support/Fakes.h"
 #include "support/TestText.h"
+#include "support/Utterances.h"
 
 #include <QStringEncoder>
 #include <gtest/gtest.h>
@@ -153,7 +154,7 @@ TEST_F(Paste, F1EmptiesTheBoxResetsTheStateAndPastesConvertedText)
     EXPECT_EQ(w.view.status.value(0), QStringLiteral(" 27"));
 }
 
-TEST_F(Paste, TheAccessKeyOnlyClearsAndNothingOnTheClipboardLeavesAnEmptyBox)
+TEST_F(Paste, TheAccessKeyOnlyClears)
 {
     w.textBox.setText(QStringLiteral("old"));
     clipboard.unicode = QStringLiteral(u"ĉu");
@@ -161,13 +162,29 @@ TEST_F(Paste, TheAccessKeyOnlyClearsAndNothingOnTheClipboardLeavesAnEmptyBox)
     EXPECT_EQ(w.textBox.content, QString());
     EXPECT_TRUE(clipboard.written.isEmpty());
     EXPECT_EQ(w.ctx.state.lineSegmentFromTop, 1);
+}
 
-    w.textBox.setText(QStringLiteral("old"));
-    clipboard.unicode.reset(); // an image, or nothing
-    clipboard.raw.clear();
-    pst_Click(w.ctx);
-    EXPECT_EQ(w.textBox.content, QString());
-    EXPECT_EQ(w.ctx.state.readStart, 0);
+// An image, an empty text or nothing at all: the text box, the open file and the reading
+// start stay, and the Japanese voice says that there was no text.
+TEST_F(Paste, WithoutTextOnTheClipboardTheBoxStaysAndTheVoiceSaysWhy)
+{
+    for (const std::optional<QString>& onClipboard : {std::optional<QString>(), std::optional<QString>(QString())}) {
+        FakeWorld world;
+        world.textBox.setText(QStringLiteral("old text"));
+        world.textBox.setSelection(4, 0);
+        world.ctx.state.filePath = QStringLiteral("/home/u/a.txt");
+        world.ctx.state.readStart = 4;
+        world.clipboard.unicode = onClipboard;
+        pst_Click(world.ctx);
+        EXPECT_EQ(world.textBox.content, QStringLiteral("old text"));
+        EXPECT_EQ(world.textBox.start, 4);
+        EXPECT_EQ(world.ctx.state.filePath, QStringLiteral("/home/u/a.txt"));
+        EXPECT_EQ(world.ctx.state.readStart, 4);
+        ASSERT_FALSE(world.character.calls.isEmpty());
+        EXPECT_TRUE(world.character.calls.contains(QStringLiteral("id:1041"))) << u8s(world.character.calls).front();
+        EXPECT_TRUE(world.character.calls.last().endsWith(QString::fromUtf16(noTextMessage.data(), qsizetype(noTextMessage.size()))))
+            << u8(world.character.calls.last());
+    }
 }
 
 } // namespace

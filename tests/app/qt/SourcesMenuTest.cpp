@@ -5,6 +5,7 @@
 #include "platform/TextBox.h"
 #include "platform/qt/MainTextEdit.h"
 #include "platform/qt/QtClipboard.h"
+#include "sources/Paste.h"
 #include "support/Fakes.h"
 
 #include <QApplication>
@@ -138,7 +139,9 @@ TEST_F(SourcesMenu, NoTextOrAHugeClipboardLosesNothing)
     QGuiApplication::clipboard()->setImage(QImage(8, 8, QImage::Format_RGB32));
     box().setText(QStringLiteral("old"));
     QTest::keyClick(window->textEdit(), Qt::Key_F1);
-    EXPECT_EQ(box().text(), QString());
+    EXPECT_EQ(box().text(), QStringLiteral("old"));
+    ASSERT_FALSE(w.character.calls.isEmpty());
+    EXPECT_TRUE(w.character.calls.last().endsWith(QString::fromUtf16(noTextMessage.data(), qsizetype(noTextMessage.size()))));
 
     // 50 MB of text (paragraphs as a web page gives them), one letter at the very end.
     const QString paragraph = QStringLiteral("Saluton al cxiuj, mi legas longan tekston. ").repeated(24) + QStringLiteral("\r\n");
