@@ -155,6 +155,8 @@ bool maketable2(Context& ctx)
         return false;
     }
     showFirstBlock(ctx, blocks);
+    if (reader.badUtf8Bytes() > 0)
+        message(ctx, badBytesMessage(reader.badUtf8Bytes()));
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -231,6 +232,7 @@ TEST(LiravoReadText, BadFilesAndOptionsEndWithAMessageAndExitCodeTwo)
         const char* message;
     } cases[] = {
         {"missing file", {"--print", "/nonexistent/text.txt"}, "/nonexistent/text.txt"},
+        {"no text", {"--print", "/proc/self/exe"}, "テキストファイルではありません"},
         {"a folder", {"--print", dir.path()}, "folder"},
         {"unknown language", {"--lang", "klingon"}, "klingon"},
         {"language out of range", {"--lang", "11"}, "--lang"},
@@ -253,9 +255,32 @@ TEST(LiravoReadText, BadFilesAndOptionsEndWithAMessageAndExitCodeTwo)
         SCOPED_TRACE(c.label);
         const ReadRun r = liravoRead(c.arguments);
         EXPECT_EQ(r.exitCode, 2);
-        EXPECT_TRUE(r.err.contains(QLatin1StringView(c.message))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
         EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
     }
+}
+
+// liravo-read decodes a text as the window decodes a file: Shift-JIS and Latin-3 from a
+// file or standard input, and says how many bytes of a UTF-8 text were no character.
+TEST(LiravoReadText, ReadsTextsInTheEncodingsTheWindowReads)
+{
+    QTemporaryDir dir;
+    QFile sjis(dir.filePath(QStringLiteral("sjis.txt")));
+    ASSERT_TRUE(sjis.open(QIODevice::WriteOnly));
+    sjis.write(QStringEncoder("Shift_JIS")(QStringLiteral(u"今日は。\r\n")));
+    sjis.close();
+    const ReadRun japanese = liravoRead({"--print", "--lang", "ja", sjis.fileName()});
+    EXPECT_EQ(japanese.exitCode, 0) << japanese.err.toStdString();
+    EXPECT_TRUE(japanese.out.contains(QStringLiteral(u"今日は。"))) << japanese.out.toStdString();
+
+    const ReadRun latin3 = liravoRead({"--print", "--lang", "eo", "-"}, QStringEncoder("ISO-8859-3")(QStringLiteral(u"Ĉu vi ŝatas ĝin?\n")));
+    EXPECT_EQ(latin3.exitCode, 0) << latin3.err.toStdString();
+    EXPECT_TRUE(latin3.out.contains(QStringLiteral(u"=\\\"Cxu vi sxatas gxin?\\\""))) << latin3.out.toStdString();
+
+    const ReadRun stray = liravoRead({"--no-end-message", "--lang", "eo", "--wav", dir.filePath(QStringLiteral("a.wav")), "-"},
+                                     QStringLiteral(u"Ĉu vi ŝatas ĝin? Jes, ĉiam ").toUtf8() + "caf\xE9.\n");
+    EXPECT_EQ(stray.exitCode, 0) << stray.err.toStdString();
+    EXPECT_TRUE(stray.err.contains(QStringLiteral(u"バイトが 1 個"))) << stray.err.toStdString();
 }
 
 TEST(LiravoReadText, HelpDescribesTheWholeTextMode)
