@@ -22,9 +22,11 @@
 #include "sources/qt/FileWindow.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -121,6 +123,55 @@ protected:
 
 private:
     QAbstractButton* button_;
+};
+
+// Alt+M is the access key of both the option "文字(&M)" and the menu "文字数(&M)", and
+// Qt would only move the focus between the two. The first Alt+M chooses the character
+// unit (and returns to the text box, as Alt+T and Alt+B do); an Alt+M right after it
+// opens the menu. The key is taken before Qt looks for a shortcut (ShortcutOverride).
+class SharedAccessKey : public QObject {
+public:
+    SharedAccessKey(QWidget* window, std::function<void()> first, std::function<void()> second)
+        : QObject(window), window_(window), first_(std::move(first)), second_(std::move(second))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != window_)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool altM = key->key() == Qt::Key_M && (key->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier;
+        if (!altM) {
+            if (type == QEvent::KeyPress && !isModifier(key->key()))
+                pressedBefore_ = false;
+            return false;
+        }
+        event->accept();
+        if (type == QEvent::KeyPress && !key->isAutoRepeat()) {
+            const bool again = pressedBefore_;
+            pressedBefore_ = !again;
+            again ? second_() : first_();
+        }
+        return true;
+    }
+
+private:
+    static bool isModifier(int key)
+    {
+        return key == Qt::Key_Alt || key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Meta;
+    }
+
+    QWidget* window_;
+    std::function<void()> first_;
+    std::function<void()> second_;
+    bool pressedBefore_ = false;
 };
 
 } // namespace
@@ -376,6 +427,18 @@ void LiravoWindow::connectSettings()
     };
     for (int i = 0; i < arrowKeyUnitCount; ++i)
         button(QStringLiteral("OptionY(%1)").arg(i), [this, i] { OptionY_Click(ctx_, i); });
+    new SharedAccessKey(
+        this,
+        [this] {
+            static_cast<QAbstractButton*>(control(QStringLiteral("OptionY(0)")))->click();
+        },
+        [this] {
+            // Opened as the keyboard opens a menu: on its first entry, which a screen reader says.
+            QAction* title = action(QStringLiteral("mojisuMENU"));
+            menuBar()->setActiveAction(title);
+            if (!title->menu()->actions().isEmpty())
+                title->menu()->setActiveAction(title->menu()->actions().first());
+        });
     for (int i = 0; i < balloonOptionCount; ++i)
         button(QStringLiteral("OPTF1(%1)").arg(i), [this, i] { OPTF1_Click(ctx_, i); });
     button(QString::fromLatin1(slowlyBox.control), [this] { slowly_Click(ctx_); });
