@@ -147,9 +147,9 @@ bool readGuarded(Context& ctx, QString& chunk)
         readChunk(ctx, chunk);
         return true;
     } catch (const std::bad_alloc&) {
-        reason = QStringLiteral("out of memory");
+        reason = QStringLiteral(u"メモリが足りないため、読み上げを中止しました。");
     } catch (const std::exception& e) {
-        reason = QString::fromLocal8Bit(e.what());
+        reason = QStringLiteral(u"読み上げ中にエラーが起きました（%1）。").arg(QString::fromLocal8Bit(e.what()));
     }
     if (ctx.dialogs)
         ctx.dialogs->message(reason);

@@ -21,6 +21,17 @@ bool startsWith(const QByteArray& bytes, const char* mark)
 
 } // namespace
 
+// Why the file could not be opened, in Japanese: it has gone, it may not be read, or
+// the system's own words.
+QString TextFileReader::whyNotOpened(const QFileInfo& info) const
+{
+    if (!path_.isEmpty() && !info.exists())
+        return QStringLiteral(u"ファイルが見つかりません。");
+    if (!path_.isEmpty() && !info.isReadable())
+        return QStringLiteral(u"読み取りが許可されていません。");
+    return QStringLiteral(u"開けません（%1）。").arg(device_->errorString());
+}
+
 TextFileReader::TextFileReader(const QString& path) : path_(path), device_(std::make_unique<QFile>(path)) {}
 
 TextFileReader::TextFileReader(const QByteArray& bytes) : device_(std::make_unique<QBuffer>())
@@ -33,11 +44,11 @@ bool TextFileReader::open()
     const QFileInfo info(path_);
     if (!path_.isEmpty() && info.exists() && !info.isFile()) {
         // A folder, a device or a pipe: opening a pipe would wait for a writer.
-        error_ = info.isDir() ? QStringLiteral("Is a folder") : QStringLiteral("Not a regular file");
+        error_ = info.isDir() ? QStringLiteral(u"フォルダーです。") : QStringLiteral(u"通常のファイルではありません。");
         return false;
     }
     if (!device_->open(QIODevice::ReadOnly)) {
-        error_ = device_->errorString();
+        error_ = whyNotOpened(info);
         return false;
     }
     return findEncoding();
@@ -67,7 +78,7 @@ bool TextFileReader::detect()
     while ((got = device_->read(piece.data(), pieceSize)) > 0)
         detector.feed(QByteArrayView(piece).first(got));
     if (got < 0 || !device_->seek(0)) {
-        error_ = device_->errorString();
+        error_ = QStringLiteral(u"読み込み中にエラーが起きました（%1）。").arg(device_->errorString());
         return false;
     }
     const TextEncoding found = detector.result();
@@ -122,7 +133,7 @@ bool TextFileReader::fill()
     bytes_.resize(pieceSize);
     const qint64 got = device_->read(bytes_.data(), pieceSize);
     if (got < 0) {
-        error_ = device_->errorString();
+        error_ = QStringLiteral(u"読み込み中にエラーが起きました（%1）。").arg(device_->errorString());
         atEnd_ = true;
         return false;
     }

@@ -3,6 +3,7 @@
 #include "sources/ShiftJisDecoder.h"
 
 #include <QByteArray>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QString>
 #include <QStringDecoder>
@@ -41,7 +42,7 @@ public:
 
     // Opens the file and finds its encoding. False when it cannot be read (missing,
     // not permitted, a folder, a device or a pipe) or is no text: errorString() says
-    // why, in Japanese for the latter.
+    // why, in Japanese.
     bool open();
     Encoding encoding() const { return encoding_; }
     // The encoding's name as Qt knows it, for Other ("ISO-8859-3", "EUC-JP").
@@ -56,6 +57,7 @@ public:
     QString errorString() const { return error_; }
 
 private:
+    QString whyNotOpened(const QFileInfo& info) const;
     bool findEncoding();
     bool detect();
     bool fill();

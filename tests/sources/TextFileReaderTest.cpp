@@ -6,6 +6,7 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -179,13 +180,20 @@ TEST_F(Reader, WhatCannotBeReadSaysWhy)
 {
     TextFileReader missing(dir.filePath(QStringLiteral("none.txt")));
     EXPECT_FALSE(missing.open());
-    EXPECT_FALSE(missing.errorString().isEmpty());
+    EXPECT_EQ(missing.errorString(), QStringLiteral(u"ファイルが見つかりません。"));
     TextFileReader folder(dir.path());
     EXPECT_FALSE(folder.open());
-    EXPECT_EQ(folder.errorString(), QStringLiteral("Is a folder"));
+    EXPECT_EQ(folder.errorString(), QStringLiteral(u"フォルダーです。"));
     TextFileReader device(QStringLiteral("/dev/zero"));
     EXPECT_FALSE(device.open());
-    EXPECT_EQ(device.errorString(), QStringLiteral("Not a regular file"));
+    EXPECT_EQ(device.errorString(), QStringLiteral(u"通常のファイルではありません。"));
+    if (geteuid() != 0) { // the superuser reads any file
+        const QString locked = write("x");
+        QFile::setPermissions(locked, QFileDevice::WriteOwner);
+        TextFileReader notPermitted(locked);
+        EXPECT_FALSE(notPermitted.open());
+        EXPECT_EQ(notPermitted.errorString(), QStringLiteral(u"読み取りが許可されていません。"));
+    }
 }
 
 } // namespace

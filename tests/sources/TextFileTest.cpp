@@ -184,7 +184,7 @@ TEST_F(TextFiles, AFileThatCannotBeOpenedLeavesTheTextAndTheFileShownBefore)
     EXPECT_TRUE(w.textBox.content.endsWith(endMarker + crlf));
 
     EXPECT_FALSE(openFile(w.ctx, dir.path()));
-    EXPECT_EQ(w.dialogs.messages.value(1), QStringLiteral("Is a folder|") + dir.path());
+    EXPECT_EQ(w.dialogs.messages.value(1), QStringLiteral(u"フォルダーです。|") + dir.path());
 }
 
 TEST_F(TextFiles, FilesBeyondTheTablesAreNotOpenedAndTheProgramGoesOn)

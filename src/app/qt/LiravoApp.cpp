@@ -7,6 +7,7 @@
 #include "app/qt/InstanceLock.h"
 #include "app/qt/JapaneseFonts.h"
 #include "app/qt/LiravoWindow.h"
+#include "app/qt/QtJapanese.h"
 #include "app/qt/StartupTimer.h"
 #include "character/espeak/EspeakEngine.h"
 #include "platform/IniSettingsFile.h"
@@ -19,6 +20,7 @@
 #include "platform/qt/QtKeySender.h"
 
 #include <QApplication>
+#include <QTranslator>
 
 int runLiravo(int argc, char** argv)
 {
@@ -33,6 +35,9 @@ int runLiravo(int argc, char** argv)
         return 0;
 
     QApplication app(argc, argv);
+    QTranslator qtTexts;
+    if (!installJapaneseQtTexts(qtTexts))
+        qWarning("liravo: Qt's Japanese texts (qt6-translations-l10n) are missing: its buttons and file dialog speak English");
     japaneseFonts::substitute();
     QApplication::setFont(japaneseFonts::font(japaneseFonts::gothic, 9));
     const QString programFolder = QCoreApplication::applicationDirPath();
