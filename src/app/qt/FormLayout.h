@@ -21,7 +21,9 @@ struct Control {
     const char* buddy; // a label's status box, or nullptr
 };
 
-// In tab order. The labels have no size of their own: each reaches to its box.
+// In tab order. The labels have no size of their own: each reaches to its box. The
+// status boxes of the text's length, the reading start and the length read are wide
+// enough for eight digits (a text of tens of millions of characters).
 inline constexpr std::array controls = {
     Control{Kind::Button,    "pst",          u"消去(&D)・貼付",             nullptr,    120,  120, 1380, 255, nullptr},
     Control{Kind::Button,    "hen",          u"読む(&Y)",                   nullptr,   1680,  120,  900, 255, nullptr},
@@ -36,16 +38,16 @@ inline constexpr std::array controls = {
     Control{Kind::Option,    "OptionY(1)",   u"単語(&T)",                   "Frame1",  1200,  240,  900, 255, nullptr},
     Control{Kind::Option,    "OptionY(2)",   u"文(&B)",                     "Frame1",  2160,  240,  825, 255, nullptr},
     Control{Kind::Label,     "Label2",       u"文字数",                     nullptr,    120,  885,  600, 240, "textV"},
-    Control{Kind::StatusBox, "textV",        u"",                           nullptr,    720,  840,  615, 270, nullptr},
-    Control{Kind::Label,     "skptL",        u"開始位置",                   nullptr,   1560,  885,  840, 240, "skptV"},
-    Control{Kind::StatusBox, "skptV",        u"",                           nullptr,   2400,  840,  615, 270, nullptr},
-    Control{Kind::Label,     "Label1",       u"読み上げ文字数",             nullptr,   3120,  885, 1320, 240, "readszV"},
-    Control{Kind::StatusBox, "readszV",      u"",                           nullptr,   4440,  840,  615, 270, nullptr},
-    Control{Kind::Label,     "Label3",       u"設定値",                     nullptr,   5160,  885,  600, 240, "mojisuV"},
-    Control{Kind::StatusBox, "mojisuV",      u"",                           nullptr,   5760,  840,  615, 240, nullptr},
-    Control{Kind::Button,    "Chushi",       u"中止(&A)",                   nullptr,   6600,  840,  760, 255, nullptr},
-    Control{Kind::Button,    "CommandLEFT",  u"←",                         nullptr,   7560,  840,  615, 255, nullptr},
-    Control{Kind::Button,    "CommandRIGHT", u"→ ",                        nullptr,   8280,  840,  615, 255, nullptr},
+    Control{Kind::StatusBox, "textV",        u"",                           nullptr,    720,  840, 1065, 270, nullptr},
+    Control{Kind::Label,     "skptL",        u"開始位置",                   nullptr,   1815,  885,  720, 240, "skptV"},
+    Control{Kind::StatusBox, "skptV",        u"",                           nullptr,   2535,  840, 1065, 270, nullptr},
+    Control{Kind::Label,     "Label1",       u"読み上げ文字数",             nullptr,   3630,  885, 1260, 240, "readszV"},
+    Control{Kind::StatusBox, "readszV",      u"",                           nullptr,   4890,  840, 1065, 270, nullptr},
+    Control{Kind::Label,     "Label3",       u"設定値",                     nullptr,   5985,  885,  540, 240, "mojisuV"},
+    Control{Kind::StatusBox, "mojisuV",      u"",                           nullptr,   6525,  840,  615, 240, nullptr},
+    Control{Kind::Button,    "Chushi",       u"中止(&A)",                   nullptr,   7200,  840,  760, 255, nullptr},
+    Control{Kind::Button,    "CommandLEFT",  u"←",                         nullptr,   8040,  840,  615, 255, nullptr},
+    Control{Kind::Button,    "CommandRIGHT", u"→ ",                        nullptr,   8700,  840,  615, 255, nullptr},
     Control{Kind::TextBox,   "Text1",        u"",                           nullptr,    120, 1320, 9200, 4100, nullptr},
 };
 

@@ -64,6 +64,8 @@ QLineEdit* statusBox(QWidget* parent)
 {
     auto* box = new QLineEdit(parent);
     box->setReadOnly(true);
+    // The form's own font, so that eight digits fit (the program's default is larger).
+    box->setFont(japaneseFonts::font(japaneseFonts::gothic, 8.25));
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));

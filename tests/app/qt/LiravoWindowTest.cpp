@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -127,7 +128,7 @@ TEST_F(WindowFixture, GeometryComesFromTheTwips)
     EXPECT_EQ(window->control(QStringLiteral("OptionY(1)"))->geometry().left(), 80);
     EXPECT_EQ(window->control(QStringLiteral("OptionY(1)"))->width(), 60);
     EXPECT_EQ(window->control(QStringLiteral("OptionY(1)"))->parentWidget()->objectName(), QStringLiteral("Frame1"));
-    EXPECT_EQ(window->control(QStringLiteral("mojisuV"))->geometry(), QRect(384, 56, 41, 16));
+    EXPECT_EQ(window->control(QStringLiteral("mojisuV"))->geometry(), QRect(435, 56, 41, 16));
     EXPECT_EQ(window->control(QStringLiteral("Text1"))->pos(), QPoint(8, 88));
 
     window->setWindowSize(9600, 6300);
@@ -151,6 +152,14 @@ TEST_F(WindowFixture, StatusBoxesAreReadOnlyRightAlignedOnButtonFace)
         EXPECT_TRUE(box->isReadOnly()) << name;
         EXPECT_TRUE(box->alignment() & Qt::AlignRight) << name;
         EXPECT_EQ(box->palette().color(QPalette::Base), box->palette().color(QPalette::Button)) << name;
+    }
+    // A number of eight digits is shown whole: the text, the frame and the box's own margins
+    // (two pixels each side) fit.
+    for (const char* name : {"textV", "skptV", "readszV"}) {
+        auto* box = qobject_cast<QLineEdit*>(window->control(QString::fromLatin1(name)));
+        const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+        EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(QStringLiteral(" 12345678")) + 2 * frame + 4, box->width())
+            << name;
     }
 }
 
