@@ -3,9 +3,9 @@
 
 Starts a sound server of its own with a null sink, a virtual X display and the real program,
 presses keys through the X server's test extension, records the null sink's monitor and reports,
-for each kind of event, the median and the worst time to the first sound (to the last sound for
-Stop), with the espeak-ng command and spd-say (speech-dispatcher, a screen reader's path) measured
-in the same run:
+for each kind of event, the median and the worst time from the key to the moment the recorder got
+the first loud sample (the last one for Stop), with the espeak-ng command and spd-say
+(speech-dispatcher, a screen reader's path) measured in the same run:
 
   start -> greeting        the program launched until Papago's greeting is heard
   Read -> first sound      Alt+Y with the caret at the top; Stop (Alt+A) two seconds later
@@ -24,6 +24,7 @@ espeak-ng module and python3-numpy (scripts/setup installs them).
 """
 
 import argparse
+import bisect
 import ctypes
 import os
 import shutil
@@ -40,6 +41,10 @@ import numpy as np
 RATE = 16000          # the monitor is recorded at this rate, mono
 LOUD = 500            # a sample this loud is sound
 QUIET_BEFORE = 0.15   # a first-sound figure counts only when this much silence came before the event
+# The monitor's moments are known to about one block of the null sink (it renders ahead in blocks
+# of about 12 ms): a first sound up to this much before the key is the key's own.
+SLACK = 0.015
+F2_EVERY = 4.0        # a line and the end message take 3.1 s
 
 # The texts: Esperanto in plain letters, as typed. The paragraph is read by Read and by words;
 # the lines one by one by F2.
@@ -69,7 +74,7 @@ class Monitor:
              "--latency-msec=5"], stdout=subprocess.PIPE, env=env)
         self.chunks = []
         self.count = 0
-        self.zero = None
+        self.reads = []  # (moment, samples so far)
         self.lock = threading.Lock()
         self.thread = threading.Thread(target=self._run, daemon=True)
         self.thread.start()
@@ -88,10 +93,7 @@ class Monitor:
             with self.lock:
                 self.chunks.append(data[:whole])
                 self.count += whole // 2
-                # A read is never early: the earliest "moment minus samples so far" is sample 0's moment.
-                zero = now - self.count / RATE
-                if self.zero is None or zero < self.zero:
-                    self.zero = zero
+                self.reads.append((now, self.count))
 
     def stop(self):
         self.process.terminate()
@@ -100,7 +102,25 @@ class Monitor:
 
     def samples(self):
         with self.lock:
-            return np.frombuffer(b"".join(self.chunks), dtype=np.int16).astype(np.float64), self.zero
+            return np.frombuffer(b"".join(self.chunks), dtype=np.int16).astype(np.float64)
+
+    def index(self, moment):
+        """The sample that sounded at this moment: over the reads of the next seconds, the earliest
+        "moment of the read minus the samples so far" is taken for the moment of sample 0. A read
+        comes late, or early by at most the block the null sink renders ahead (about 12 ms), so
+        the moment is known to about one block. Taken near the moment, so that a sound server
+        that once sent samples far ahead of time does not shift the rest."""
+        with self.lock:
+            near = [t - n / RATE for t, n in self.reads if moment <= t <= moment + 3.0]
+        return int(round((moment - min(near)) * RATE)) if near else -1
+
+    def arrival(self, sample):
+        """The moment the recorder got this sample: never before the sound server made it, and
+        later by the recorder's own few milliseconds. The figures are taken from it, so they are
+        never too small."""
+        with self.lock:
+            k = bisect.bisect_right(self.reads, sample, key=lambda read: read[1])
+            return self.reads[k][0] if k < len(self.reads) else float("nan")
 
 
 class Keyboard:
@@ -139,11 +159,12 @@ class Keyboard:
 
 
 def voiced_share(x, rate):
-    """The share, in percent, of the loud 40 ms frames that are periodic (voiced); None without any."""
+    """The share, in percent, of the loud 40 ms frames that are periodic (voiced); None without any.
+    The frames overlap (one every 10 ms), so that a word of a syllable has enough of them."""
     n = int(rate * 0.04)
     low, high = int(rate / 400), int(rate / 60)
     loud = voiced = 0
-    for i in range(0, len(x) - n, n):
+    for i in range(0, len(x) - n, n // 4):
         frame = x[i:i + n]
         if np.abs(frame).max() < 1000:
             continue
@@ -214,8 +235,11 @@ class Run:
             self.keys = Keyboard(self.env["DISPLAY"])
         except SystemExit as e:
             sys.exit(f"{e}: {open(os.path.join(self.work, 'xvfb.log')).read()}")
+        # A null sink without a stream to play sleeps in blocks of two seconds, and the first sound
+        # of a new stream waits for the block to end: a stream of silence keeps it awake, as a
+        # sound card's sink is.
+        self.start(["pacat", "--playback", "--raw", "--latency-msec=20", "/dev/zero"], stderr=subprocess.DEVNULL)
         self.monitor = Monitor(self.env)
-        # An idle null sink may sleep two seconds before its monitor runs.
         time.sleep(3.0)
         say(f"sound server, display {self.env['DISPLAY']} and recording up")
 
@@ -285,7 +309,11 @@ class Run:
         time.sleep(0.3)
         self.keys.press("ctrl+a")
         self.keys.press("Delete")
-        self.tool("xdotool", "type", "--delay", "1", text)
+        # xdotool types a line feed as a key the text box takes for nothing: Return ends each line.
+        for k, line in enumerate(text.split("\n")):
+            if k:
+                self.keys.press("Return")
+            self.tool("xdotool", "type", "--delay", "1", line)
         time.sleep(0.5)
 
     def liravo(self, rounds, starts):
@@ -319,11 +347,14 @@ class Run:
             time.sleep(1.2)
         say("LIRAVO: lines by F2")
         self.type(window, "\n".join(LINES[:rounds + 1]))
+        # F2 goes on from where the caret was when the last key reached the text box: the
+        # first Ctrl+Home leaves that at the end of the text, the second at the top.
+        self.keys.press("ctrl+Home")
         self.keys.press("ctrl+Home")
         time.sleep(0.5)
         for _ in range(rounds):
             self.event("F2", self.keys.press("F2"))
-            time.sleep(2.6)
+            time.sleep(F2_EVERY)
         self.event("end")
         self.quit(program, window)
 
@@ -333,41 +364,46 @@ class Run:
         reader = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(self.args.program))),
                               "tools", "liravo-read", "liravo-read")
 
-        def render(text):
+        def render(text, end_message=False):
             path = os.path.join(self.work, "rendering.wav")
             source = os.path.join(self.work, "rendering.txt")
             with open(source, "w") as f:
                 f.write(text + "\n")
-            subprocess.run([reader, "--no-end-message", "--wav", path, source], env=self.env,
-                           capture_output=True)
+            options = [] if end_message else ["--no-end-message"]
+            subprocess.run([reader, *options, "--wav", path, source], env=self.env, capture_output=True)
             return read_wav(path)
 
         say("the WAV renderings")
         words = PARAGRAPH.split()
         return {"Read": [render(PARAGRAPH)] * rounds,
                 "word Right": [render(w) for w in words[:rounds]],
-                "F2": [render(line) for line in LINES[:rounds]]}
+                # F2 reads a whole line, and the end message after it.
+                "F2": [render(line, end_message=True) for line in LINES[:rounds]]}
 
 
 def analyse(run, renderings):
-    x, zero = run.monitor.samples()
+    x = run.monitor.samples()
     loud = np.flatnonzero(np.abs(x) >= LOUD)
-    index = lambda moment: int(round((moment - zero) * RATE))
+    index, arrival = run.monitor.index, run.monitor.arrival
     figures, voiced, missing = {}, {}, {}
     events = run.events
     for k, (kind, moment) in enumerate(events[:-1]):
         begin, end = index(moment), index(events[k + 1][1])
-        heard = loud[(loud >= begin) & (loud < end)]
+        slack, quiet = int(SLACK * RATE), int(QUIET_BEFORE * RATE)
         if kind == "Stop":
-            figures.setdefault(kind, []).append(1000.0 * (heard[-1] - begin) / RATE if len(heard) else 0.0)
+            # Up to the stretch that must be quiet before the next key.
+            heard = loud[(loud >= begin - slack) & (loud < end - quiet)]
+            last = 1000.0 * (arrival(heard[-1]) - moment) if len(heard) else 0.0
+            figures.setdefault(kind, []).append(max(last, 0.0))
             continue
-        if len(loud[(loud >= begin - int(QUIET_BEFORE * RATE)) & (loud < begin)]):
+        heard = loud[(loud >= begin - slack) & (loud < end - slack)]
+        if len(loud[(loud >= begin - quiet) & (loud < begin - slack)]):
             missing.setdefault(kind, []).append("still sounding")  # no figure
             continue
         if not len(heard):
             missing.setdefault(kind, []).append("no sound")
             continue
-        figures.setdefault(kind, []).append(1000.0 * (heard[0] - begin) / RATE)
+        figures.setdefault(kind, []).append(1000.0 * (arrival(heard[0]) - moment))
         share = voiced_share(x[heard[0]:heard[-1] + 1], RATE)
         made = None
         n = sum(1 for e in events[:k] if e[0] == kind)
@@ -419,6 +455,7 @@ def main():
     parser.add_argument("--starts", type=int, default=5)
     parser.add_argument("--peer-rounds", type=int, default=15)
     parser.add_argument("--verbose", action="store_true", help="every figure, in the order measured")
+    parser.add_argument("--keep", metavar="FILE", help="keep the recording (16-bit mono at 16 kHz) and the events")
     args = parser.parse_args()
     args.program = os.path.abspath(args.program)
     run = Run(args)
@@ -429,6 +466,10 @@ def main():
         time.sleep(0.5)
         renderings = run.renderings(args.rounds)
         figures, voiced, missing = analyse(run, renderings)
+        if args.keep:
+            run.monitor.samples().astype(np.int16).tofile(args.keep)
+            with open(args.keep + ".events", "w") as f:
+                f.writelines(f"{kind} {run.monitor.index(moment) / RATE:.4f}\n" for kind, moment in run.events)
     finally:
         run.down()
     report(figures, voiced, missing, run.warnings, args.verbose)

@@ -90,6 +90,8 @@ bool Form_Load(Context& ctx, const StartupOptions& options)
     AppState& s = ctx.state;
     readSettings(ctx, options.programFolder);
     greet(ctx);
+    if (options.buildWindow)
+        options.buildWindow();
 
     // The language, speed and pitch tables and the shared strings are constants.
     s.convMode = 1;

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 struct Context;
 
@@ -10,6 +11,10 @@ struct StartupOptions {
     QString characterName = QStringLiteral("Peedy");
     QString characterFile;  // the character's artwork and voices
     QString programFolder;  // default for the last folder; decides the test menu
+    // Builds the main window (and sets the context's view) once the greeting is under
+    // way, so that Papago is heard while the window is still being made. Empty when the
+    // view is there already.
+    std::function<void()> buildWindow = {};
 };
 
 // The development folder: a program run from below it shows the test menu.

@@ -32,7 +32,9 @@ QString TextFileReader::whyNotOpened(const QFileInfo& info) const
     return QStringLiteral(u"開けません（%1）。").arg(device_->errorString());
 }
 
-TextFileReader::TextFileReader(const QString& path) : path_(path), device_(std::make_unique<QFile>(path)) {}
+TextFileReader::TextFileReader(const QString& path) : TextFileReader(std::make_unique<QFile>(path)) {}
+
+TextFileReader::TextFileReader(std::unique_ptr<QFile> file) : path_(file->fileName()), device_(std::move(file)) {}
 
 TextFileReader::TextFileReader(const QByteArray& bytes) : device_(std::make_unique<QBuffer>())
 {

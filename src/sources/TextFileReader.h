@@ -3,6 +3,7 @@
 #include "sources/ShiftJisDecoder.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QString>
@@ -37,6 +38,8 @@ public:
     enum class Encoding { Utf8, Utf16LE, Utf16BE, ShiftJis, Other };
 
     explicit TextFileReader(const QString& path);
+    // The file as given, not yet open: a test hands in one whose reading fails.
+    explicit TextFileReader(std::unique_ptr<QFile> file);
     // A text already read (standard input), decoded the same way.
     explicit TextFileReader(const QByteArray& bytes);
 

@@ -75,6 +75,22 @@ TEST_F(StartupTest, CharacterShownOnlyWhileReadingStillGreetsThenHides)
     EXPECT_EQ(w.ctx.state.characterShown, 0);
 }
 
+// Papago is heard while the window is still being made: the window is built after the
+// greeting has gone to the character, and is then sized and captioned as usual.
+TEST_F(StartupTest, TheWindowIsBuiltOnceTheGreetingIsOnItsWay)
+{
+    w.ctx.view = nullptr;
+    QStringList callsWhenBuilt;
+    options.buildWindow = [&] {
+        callsWhenBuilt = w.character.calls;
+        w.ctx.view = &w.view;
+    };
+    ASSERT_TRUE(Form_Load(w.ctx, options));
+    EXPECT_EQ(callsWhenBuilt, (QStringList{"load:Peedy", "id:1040", "show", greeting}));
+    EXPECT_EQ(w.view.caption, QStringLiteral(u"LIRAVO ver.6.31  (日本語･ｴｽﾍﾟﾗﾝﾄ) "));
+    EXPECT_EQ(w.view.width, 9600);
+}
+
 TEST_F(StartupTest, MissingCharacterEndsWithItsMessage)
 {
     w.character.loadFails = true;

@@ -215,7 +215,9 @@ TEST_F(IniSettingsFileTest, LinkedFileIsWrittenThroughWithItsPermissions)
 TEST(IniText, ArbitraryBytesNeverBreakReadingOrWriting)
 {
     QRandomGenerator random(31);
-    const QByteArray alphabet("[]=;\"\r\n \tLIRAVOspeed\xE8\xA8\x80\x8C\xBE\x00\x01\xFF", 33);
+    // Counted from the literal: its NUL byte is one of the letters.
+    static constexpr char letters[] = "[]=;\"\r\n \tLIRAVOspeed\xE8\xA8\x80\x8C\xBE\x00\x01\xFF";
+    const QByteArray alphabet(letters, sizeof letters - 1);
     for (int round = 0; round < 2000; ++round) {
         QByteArray bytes;
         const int size = random.bounded(64);
@@ -273,4 +275,38 @@ TEST_F(IniSettingsFileTest, PathThatIsNotARegularFileIsNeitherReadNorWritten)
         EXPECT_FALSE(after.isFile());
         EXPECT_FALSE(QFile::exists(path + QStringLiteral(".bak")));
     }
+}
+
+TEST_F(IniSettingsFileTest, AFileTooLargeOrThatCannotBeOpenedGivesTheDefaultsAndSaysSoOnce)
+{
+    // A settings line in a file of more than a MiB: not ours, not read, kept when a key is stored.
+    QByteArray large("[LIRAVO]\nspeed= 3\n");
+    while (large.size() <= (1 << 20))
+        large += QByteArray(1023, ';') + '\n';
+    putFile(large);
+    {
+        const StandardErrorCapture err;
+        IniSettingsFile ini(path);
+        EXPECT_EQ(ini.read(QStringLiteral("speed"), QStringLiteral("0")), QStringLiteral("0"));
+        EXPECT_EQ(ini.read(QStringLiteral("pit"), QStringLiteral("0")), QStringLiteral("0"));
+        EXPECT_EQ(err.text().count(u'\n'), 1) << err.text().toStdString();
+        EXPECT_TRUE(err.text().contains(path) && err.text().contains(QStringLiteral("too large"))) << err.text().toStdString();
+        EXPECT_TRUE(ini.write(QStringLiteral("speed"), QStringLiteral(" 2")));
+    }
+    EXPECT_EQ(fileBytes(), QByteArray("[LIRAVO]\nspeed= 2\n"));
+    QFile kept(path + QStringLiteral(".bak"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), large);
+
+    // A link that leads round in a circle cannot be opened, even by the superuser.
+    ASSERT_TRUE(QFile::remove(path));
+    const QString other = dir.filePath(QStringLiteral("liravo/other.ini"));
+    ASSERT_TRUE(QFile::link(other, path));
+    ASSERT_TRUE(QFile::link(path, other));
+    const StandardErrorCapture err;
+    IniSettingsFile ini(path);
+    EXPECT_EQ(ini.read(QStringLiteral("speed"), QStringLiteral("0")), QStringLiteral("0"));
+    EXPECT_EQ(ini.read(QStringLiteral("pit"), QStringLiteral("0")), QStringLiteral("0"));
+    EXPECT_EQ(err.text().count(u'\n'), 1) << err.text().toStdString();
+    EXPECT_TRUE(err.text().contains(path) && err.text().contains(QStringLiteral("cannot be read"))) << err.text().toStdString();
 }

@@ -1,4 +1,5 @@
 #include "platform/TextBox.h"
+#include "sources/FileBlocks.h"
 #include "sources/TextFileReader.h"
 #include "support/TestText.h"
 
@@ -194,6 +195,44 @@ TEST_F(Reader, WhatCannotBeReadSaysWhy)
         EXPECT_FALSE(notPermitted.open());
         EXPECT_EQ(notPermitted.errorString(), QStringLiteral(u"読み取りが許可されていません。"));
     }
+}
+
+// A file whose reading fails once so many bytes have come from it, as a disk or a
+// network folder may fail in the middle of a file.
+class FailingFile : public QFile {
+public:
+    FailingFile(const QString& path, qint64 failAfter) : QFile(path), failAfter_(failAfter) {}
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        if (handedOut_ >= failAfter_) {
+            setErrorString(QStringLiteral("Input/output error"));
+            return -1;
+        }
+        const qint64 got = QFile::readData(data, maxSize);
+        handedOut_ += std::max<qint64>(got, 0);
+        return got;
+    }
+
+private:
+    qint64 failAfter_;
+    qint64 handedOut_ = 0;
+};
+
+TEST_F(Reader, AReadErrorPartwayEndsTheTableWithItsCauseNotAsTheFilesEnd)
+{
+    QByteArray text;
+    for (int i = 0; text.size() < 3 * (1 << 20); ++i)
+        text += "Linio " + QByteArray::number(i) + '\n';
+    const QString path = write(text);
+    // The encoding is found over the whole file; the reading fails after its first MiB.
+    TextFileReader reader(std::make_unique<FailingFile>(path, text.size() + (1 << 20)));
+    ASSERT_TRUE(reader.open()) << reader.errorString().toStdString();
+    const FileBlocks blocks = maketable(reader, false);
+    EXPECT_EQ(blocks.outcome, FileBlocks::Outcome::ReadFailed);
+    EXPECT_EQ(blocks.error, QStringLiteral(u"読み込み中にエラーが起きました（Input/output error）。"));
+    EXPECT_GT(blocks.tables.lineTable.size(), 1000); // it did fail partway
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QTranslator>
+#include <optional>
 
 int runLiravo(int argc, char** argv)
 {
@@ -73,16 +74,17 @@ int runLiravo(int argc, char** argv)
     ctx.settings = &settings;
     ctx.kanji = &KanjiDictionary::installed();
 
-    LiravoWindow window(ctx, programFolder);
+    std::optional<LiravoWindow> window;
     StartupOptions options;
     options.characterName = QStringLiteral("Papago");
     options.characterFile = QStringLiteral("papago.chr");
     options.programFolder = programFolder;
+    options.buildWindow = [&] { window.emplace(ctx, programFolder); };
     if (!Form_Load(ctx, options))
         return 1;
-    window.show();
-    dialogs.setParentWindow(&window);
-    startup.reportWhenShown(window);
+    window->show();
+    dialogs.setParentWindow(&*window);
+    startup.reportWhenShown(*window);
     if (const QString file = fileArgument(QCoreApplication::arguments()); !file.isEmpty())
         openStartupFile(ctx, file);
     return app.exec();

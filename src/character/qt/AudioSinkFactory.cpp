@@ -5,6 +5,8 @@
 #include "character/qt/DeviceSink.h"
 #include "character/qt/PulseSink.h"
 
+#include <QMediaDevices>
+
 std::unique_ptr<AudioSink> makeAudioSink(const QString& setting, QString* warning)
 {
     const QString value = setting.trimmed();
@@ -28,7 +30,7 @@ std::unique_ptr<SoundDeviceSink> makeDeviceSink()
     // A sound server answers at once when it runs; without one, Qt Multimedia may still find
     // a device of its own.
     auto server = std::make_unique<PulseSink>();
-    if (server->waitForServer(std::chrono::milliseconds(500)))
+    if (server->waitForServer(std::chrono::milliseconds(500)) || QMediaDevices::audioOutputs().isEmpty())
         return server;
     return std::make_unique<DeviceSink>();
 }

@@ -13,5 +13,6 @@
 std::unique_ptr<AudioSink> makeAudioSink(const QString& setting, QString* warning = nullptr);
 
 // The sink of the user's default sound device: through the sound server when one answers,
-// through Qt Multimedia otherwise.
+// through Qt Multimedia when it alone knows a device. When neither does, the sound server's
+// sink keeps time in silence and is heard as soon as a server answers.
 std::unique_ptr<SoundDeviceSink> makeDeviceSink();

@@ -4,6 +4,11 @@
 // (xdotool), read back from its window title, through the clipboard (xclip) and from
 // the files it writes. Each test has its own display, settings folder and runtime
 // folder; speech goes nowhere (the setting "audio=none").
+//
+// No test sleeps for a fixed time: the program takes the key presses in the order they
+// were sent (a menu a key opens takes the keys after it), and where that order is not
+// enough, a test waits for what it can see: the window title, a dialog on the screen,
+// the clipboard's new text, a file the program writes.
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -17,8 +22,6 @@
 #include <gtest/gtest.h>
 
 namespace endToEnd {
-
-inline constexpr int stepMs = 250; // lets a menu or dialog open before the next key
 
 inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 15000)
 {
@@ -139,10 +142,55 @@ struct EndToEndProgram : ::testing::Test {
 
     void keys(const QStringList& presses)
     {
-        for (const QString& k : presses) {
+        for (const QString& k : presses)
             tool(QStringLiteral("xdotool"), {QStringLiteral("key"), k});
-            QThread::msleep(endToEnd::stepMs);
-        }
+    }
+
+    // The program's dialog on the screen (titled "LIRAVO"; the search ignores case, and
+    // the program's hidden window is "liravo"), or nothing.
+    QString dialog()
+    {
+        const QStringList found = tool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                                   QStringLiteral("--name"), QStringLiteral("^LIRAVO$")})
+                                      .out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString& id : found)
+            if (tool(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id}).out.trimmed() == u"LIRAVO")
+                return id;
+        return {};
+    }
+
+    // Waits for the program's dialog, gives it the keyboard (there is no window manager
+    // to do it) and answers it with the key; false when no dialog came.
+    bool answerDialog(const QString& key)
+    {
+        QString box;
+        if (!endToEnd::waitUntil([&] { return !(box = dialog()).isEmpty(); }, 10000))
+            return false;
+        tool(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), box});
+        keys({key});
+        return true;
+    }
+
+    QString clipboardText()
+    {
+        const ToolResult clip = tool(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                                               QStringLiteral("-o"), QStringLiteral("-t"),
+                                                               QStringLiteral("UTF8_STRING")});
+        return clip.exitCode == 0 ? clip.out : QString();
+    }
+
+    // What the keys copy to the clipboard. A mark of the test's own goes there first: the
+    // copy has arrived once the mark is gone (until the program owns the clipboard, a
+    // reader would still get what was there before). Empty when nothing came in the time.
+    QString copiedBy(const QStringList& presses, int timeoutMs = 10000)
+    {
+        const QString mark = QStringLiteral("<not copied yet %1>").arg(++copies_);
+        tool(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i")},
+             mark.toUtf8());
+        keys(presses);
+        QString text;
+        endToEnd::waitUntil([&] { return (text = clipboardText()) != mark; }, timeoutMs);
+        return text == mark ? QString() : text;
     }
 
     QString title()
@@ -154,13 +202,9 @@ struct EndToEndProgram : ::testing::Test {
     }
 
     // What the focused box holds, through the clipboard.
-    QString copyFocusedText()
+    QString copyFocusedText(int timeoutMs = 10000)
     {
-        keys({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
-        const ToolResult clip = tool(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
-                                                               QStringLiteral("-o"), QStringLiteral("-t"),
-                                                               QStringLiteral("UTF8_STRING")});
-        return clip.exitCode == 0 ? clip.out : QString();
+        return copiedBy({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")}, timeoutMs);
     }
 
     // A loaded machine may take long for the first start of a program copied afresh.
@@ -193,12 +237,37 @@ struct EndToEndProgram : ::testing::Test {
         EXPECT_EQ(liravo.exitCode(), 0);
     }
 
+    // Presses the access keys of buttons, check boxes or options whose commands give the
+    // text box the focus, and waits until it has it: a key's click is drawn first, and
+    // until then the control itself has the focus. The text box has it once a "#" typed
+    // there comes back before the caret (shift+Home copies the line up to it); the "#" is
+    // taken away again. A "#" typed too early goes to the control, which ignores it, and
+    // none of these keys reads anything aloud.
+    void pressForTextBox(const QStringList& presses)
+    {
+        keys(presses);
+        const bool focused = endToEnd::waitUntil([this] {
+            keys({QStringLiteral("numbersign")});
+            const QString line = copiedBy({QStringLiteral("shift+Home"), QStringLiteral("ctrl+c")}, 1000);
+            if (!line.isEmpty())
+                keys({QStringLiteral("End")}); // the caret back where it was, after what was typed
+            if (!line.endsWith(u'#'))
+                return false;
+            keys({QStringLiteral("BackSpace")});
+            return true;
+        });
+        ASSERT_TRUE(focused) << "the text box did not get the focus";
+    }
+
     // Alt+Q twice ticks and unticks ">無視(&Q)", whose command gives the text box the focus.
-    void focusTextBox() { keys({QStringLiteral("alt+q"), QStringLiteral("alt+q")}); }
+    void focusTextBox() { pressForTextBox({QStringLiteral("alt+q"), QStringLiteral("alt+q")}); }
 
     QByteArray settingsFile() const
     {
         QFile f(settingsPath());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
     }
+
+private:
+    int copies_ = 0;
 };

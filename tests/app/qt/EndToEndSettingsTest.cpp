@@ -11,15 +11,14 @@ using endToEnd::waitUntil;
 
 struct EndToEndSettings : EndToEndProgram {
     // The box "設定値": the first box holding a number before the text box in the tab
-    // order (the buttons in between copy nothing). Called before anything numeric is
-    // on the clipboard in this run.
+    // order. The buttons in between copy nothing, so each look waits a short while only.
     QString charsPerReadBox()
     {
         focusTextBox();
         const QRegularExpression number(QStringLiteral("^ [0-9]+$"));
         for (int step = 0; step < 8; ++step) {
             keys({QStringLiteral("shift+Tab")});
-            const QString text = copyFocusedText();
+            const QString text = copyFocusedText(1500);
             if (number.match(text).hasMatch())
                 return text;
         }
@@ -61,7 +60,8 @@ TEST_F(EndToEndSettings, LanguageAndCharsPerReadSurviveARestartAndTheResetToo)
     EXPECT_TRUE(report.contains(QStringLiteral(u"\n対象言語：エスペラント語\n"))) << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral(u"\n読み上げ文字数： 3000\n"))) << report.toStdString();
     EXPECT_EQ(settingsFile(), chosen); // starting and reading the guide store nothing
-    keys({QStringLiteral("alt+s"), QStringLiteral("Up"), QStringLiteral("Return"), QStringLiteral("Return")});
+    keys({QStringLiteral("alt+s"), QStringLiteral("Up"), QStringLiteral("Return")});
+    EXPECT_TRUE(answerDialog(QStringLiteral("Return"))) << "no question";
     EXPECT_TRUE(waitUntil([this] { return title() == QStringLiteral(u"LIRAVO ver.6.31  (日本語･ｴｽﾍﾟﾗﾝﾄ) "); }, 5000))
         << title().toStdString();
     focusWindow(); // no window manager hands the focus back after the question

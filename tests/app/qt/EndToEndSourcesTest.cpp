@@ -15,7 +15,6 @@ struct EndToEndSources : EndToEndProgram {
     void type(const QString& text)
     {
         tool(QStringLiteral("xdotool"), {QStringLiteral("type"), text});
-        QThread::msleep(endToEnd::stepMs);
     }
     // Another program offers the bytes on the clipboard as the target (xclip serves them
     // from the background until the clipboard is taken).
@@ -38,18 +37,6 @@ struct EndToEndSources : EndToEndProgram {
         keys({QStringLiteral("ctrl+End")});
         type(QStringLiteral("!"));
         return copyFocusedText();
-    }
-    // The window titled "LIRAVO" (the search ignores case, and the program's hidden
-    // window is "liravo").
-    QString messageBox()
-    {
-        const QStringList found = tool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"),
-                                                                   QStringLiteral("^LIRAVO$")})
-                                      .out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        for (const QString& id : found)
-            if (tool(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id}).out.trimmed() == u"LIRAVO")
-                return id;
-        return {};
     }
 };
 
@@ -98,10 +85,7 @@ TEST_F(EndToEndSources, OpensTheFileNamedOnTheCommandLineAndGoesOnWhenItCannot)
 
     // A file that cannot be read: the message, then the program goes on.
     ASSERT_NO_FATAL_FAILURE(start(QStringLiteral(LIRAVO_PROGRAM), {texts.filePath(QStringLiteral("none.txt"))}));
-    QString box;
-    EXPECT_TRUE(endToEnd::waitUntil([&] { return !(box = messageBox()).isEmpty(); }, 5000)) << "no message box";
-    tool(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), box});
-    keys({QStringLiteral("Return")});
+    EXPECT_TRUE(answerDialog(QStringLiteral("Return"))) << "no message box";
     EXPECT_TRUE(endToEnd::waitUntil([&] { return title() == QStringLiteral(u"LIRAVO ver.6.31  (日本語･ｴｽﾍﾟﾗﾝﾄ) "); }, 5000))
         << title().toStdString();
     EXPECT_EQ(liravo.state(), QProcess::Running);

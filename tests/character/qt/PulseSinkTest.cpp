@@ -5,6 +5,7 @@
 #include "character/qt/MonitorRecorder.h"
 #include "character/SpeechCharacter.h"
 #include "character/ToneEngine.h"
+#include "character/qt/AudioSinkFactory.h"
 #include "character/qt/PulseSink.h"
 
 #include <QDir>
@@ -73,14 +74,33 @@ private:
     QProcess server_;
 };
 
+// The sound server that the user's programs reach, for as long as this lives.
+class ServerInEnvironment {
+public:
+    explicit ServerInEnvironment(const QByteArray& address)
+        : had_(qEnvironmentVariableIsSet("PULSE_SERVER")), before_(qgetenv("PULSE_SERVER"))
+    {
+        qputenv("PULSE_SERVER", address);
+    }
+    ~ServerInEnvironment() { had_ ? qputenv("PULSE_SERVER", before_) : qunsetenv("PULSE_SERVER"); }
+
+private:
+    const bool had_;
+    const QByteArray before_;
+};
+
 // The character speaking beeps through a sink on the test's server.
 struct Rig {
     ToneEngine engine;
-    PulseSink sink;
-    SpeechCharacter character{engine, sink};
+    std::unique_ptr<SoundDeviceSink> sink;
+    SpeechCharacter character{engine, *sink};
 
     explicit Rig(const QByteArray& server, std::chrono::milliseconds stallMargin = PulseSink::defaultStallMargin)
-        : sink(QString::fromLocal8Bit(server), stallMargin)
+        : Rig(std::make_unique<PulseSink>(QString::fromLocal8Bit(server), stallMargin))
+    {
+    }
+
+    explicit Rig(std::unique_ptr<SoundDeviceSink> deviceSink) : sink(std::move(deviceSink))
     {
         EXPECT_TRUE(character.load(QStringLiteral("Papago"), characterFile).ok());
         EXPECT_TRUE(character.setLanguageId(1040).ok());
@@ -123,27 +143,28 @@ size_t lines(const std::string& text)
 
 } // namespace
 
-TEST(PulseSink, WithoutAServerSpeechKeepsTimeWithOneWarningAndIsHeardOnceOneStarts)
+// The program's own choice of sink, made while no server runs: it keeps trying the server.
+TEST(PulseSink, WithoutAServerAtStartSpeechKeepsTimeWithOneWarningAndIsHeardOnceOneStarts)
 {
     if (!OwnSoundServer::available())
         GTEST_SKIP() << "no pulseaudio on this machine";
     OwnSoundServer server; // not started yet
-    Rig rig(server.address());
-    EXPECT_FALSE(rig.sink.waitForServer(200ms));
+    const ServerInEnvironment user(server.address());
+    Rig rig(makeDeviceSink());
     testing::internal::CaptureStderr();
     const qint64 first = rig.say(words(5));
     const qint64 second = rig.say(words(3));
     const std::string warnings = testing::internal::GetCapturedStderr();
     EXPECT_GE(first, 5 * wordMs - 5); // the balloon stays up as long as the words take
     EXPECT_GE(second, 3 * wordMs - 5);
-    EXPECT_TRUE(rig.sink.isSilent());
+    EXPECT_TRUE(rig.sink->isSilent());
     EXPECT_EQ(lines(warnings), 1u) << warnings;
     EXPECT_NE(warnings.find("no sound server"), std::string::npos) << warnings;
 
     ASSERT_TRUE(server.start());
     std::this_thread::sleep_for(1100ms); // a new connection is tried at most once a second
     EXPECT_GT(secondsHeard(server, rig, words(5)), 0.3);
-    EXPECT_FALSE(rig.sink.isSilent());
+    EXPECT_FALSE(rig.sink->isSilent());
 }
 
 TEST(PulseSink, AServerThatGoesAwayMidUtteranceIsSaidOnceAndSpeechIsHeardAgainWhenItIsBack)
@@ -153,7 +174,7 @@ TEST(PulseSink, AServerThatGoesAwayMidUtteranceIsSaidOnceAndSpeechIsHeardAgainWh
     OwnSoundServer server;
     ASSERT_TRUE(server.start());
     Rig rig(server.address());
-    ASSERT_TRUE(rig.sink.waitForServer(2s));
+    ASSERT_TRUE(static_cast<PulseSink&>(*rig.sink).waitForServer(2s));
     EXPECT_GT(secondsHeard(server, rig, words(3)), 0.2);
 
     testing::internal::CaptureStderr();
@@ -170,14 +191,14 @@ TEST(PulseSink, AServerThatGoesAwayMidUtteranceIsSaidOnceAndSpeechIsHeardAgainWh
     EXPECT_GE(took, 20 * wordMs - 100); // the rest kept its time in silence
     EXPECT_LT(took, 20 * wordMs + 1500);
     EXPECT_GE(whileGone, 3 * wordMs - 5);
-    EXPECT_TRUE(rig.sink.isSilent());
+    EXPECT_TRUE(rig.sink->isSilent());
     EXPECT_EQ(lines(warnings), 1u) << warnings;
     EXPECT_NE(warnings.find("the sound server went away"), std::string::npos) << warnings;
 
     ASSERT_TRUE(server.start());
     std::this_thread::sleep_for(1100ms);
     EXPECT_GT(secondsHeard(server, rig, words(5)), 0.3);
-    EXPECT_FALSE(rig.sink.isSilent());
+    EXPECT_FALSE(rig.sink->isSilent());
 }
 
 TEST(PulseSink, AServerThatStopsTakingSoundHoldsTheQueueNoLongerThanTheSpeechAndAMargin)

@@ -18,6 +18,20 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = MonitorRecorder::Clock;
 
+// ThreadSanitizer runs every thread several times slower: the sanitizer stage runs these tests
+// for the hand-offs between the character's, the sound server's and the test's threads, and
+// gives their time limits room for that.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define LIRAVO_THREADS_SLOWED 1
+#endif
+#endif
+#ifdef LIRAVO_THREADS_SLOWED
+constexpr double slowness = 4;
+#else
+constexpr double slowness = 1;
+#endif
+
 const QString characterFile = QDir::cleanPath(QStringLiteral(LIRAVO_TEST_DATA "/../../data/papago.chr"));
 constexpr int italian = 1040;
 
@@ -158,10 +172,10 @@ TEST_F(SoundDevice, TwentyUtterancesWithStopsAreEachHeardAsTheEngineMadeThem)
                                         << h.whole << " over " << h.playedMs << " ms, sound " << h.beforeOwnMs
                                         << " ms before its own, " << h.afterStopMs << " ms after the stop");
         EXPECT_GT(h.whole, 0.8) << "is not the speech the engine made";
-        EXPECT_LT(h.beforeOwnMs, 10) << "does not begin with its own first samples";
+        EXPECT_LT(h.beforeOwnMs, 10 * slowness) << "does not begin with its own first samples";
         if (readings[i].stoppedEarly) {
             EXPECT_GT(h.playedMs, 250); // the stop came half a second after the start
-            EXPECT_LT(h.afterStopMs, 20) << "sound went on after the stop";
+            EXPECT_LT(h.afterStopMs, 20 * slowness) << "sound went on after the stop";
         }
     }
 }
@@ -188,7 +202,8 @@ TEST_F(SoundDevice, APauseIsSilentAtOnceAndResumeGoesOnFromWhereTheVoiceStopped)
     const long long pauseAt = ear_->indexAt(paused) - from, resumeAt = ear_->indexAt(resumed) - from;
     std::vector<int16_t> heard = ear_->samples(from, ear_->indexAt(Clock::now() + 300ms));
     ASSERT_GT((long long)(heard.size()), resumeAt + rate / 25);
-    const std::vector<int16_t> gap(heard.begin() + pauseAt + rate / 50, heard.begin() + resumeAt - rate / 50);
+    const long long margin = (long long)(slowness * rate / 50); // 20 ms at full speed
+    const std::vector<int16_t> gap(heard.begin() + pauseAt + margin, heard.begin() + resumeAt - margin);
     EXPECT_EQ(lastLoud(gap), -1) << "sound went on during the pause";
 
     // The silence of the pause taken out, give or take the few milliseconds a sound server

@@ -24,20 +24,22 @@ struct EndToEndKeys : EndToEndProgram {
             ASSERT_TRUE(QFile::copy(built.dir().filePath(name), programFolder() + QLatin1Char('/') + name)) << name.toStdString();
     }
 
-    void type(const QString& text)
+    // Types a line from its start and waits until the line shows it. xdotool types a
+    // character the keyboard lacks (kana, kanji) by lending it a key for a moment, and a
+    // program that reads the keyboard's layout late may lose it: the line, still
+    // selected, is then typed over.
+    void typeLine(const QString& text)
     {
-        tool(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("80"), text});
-        QThread::msleep(endToEnd::stepMs);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            tool(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("80"), text});
+            if (copiedBy({QStringLiteral("shift+Home"), QStringLiteral("ctrl+c")}) == text)
+                break;
+        }
+        keys({QStringLiteral("End")});
     }
 
     // The text from the caret to the end, through the clipboard.
-    QString fromCaret()
-    {
-        keys({QStringLiteral("shift+ctrl+End"), QStringLiteral("ctrl+c")});
-        return tool(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o"),
-                                              QStringLiteral("-t"), QStringLiteral("UTF8_STRING")})
-            .out;
-    }
+    QString fromCaret() { return copiedBy({QStringLiteral("shift+ctrl+End"), QStringLiteral("ctrl+c")}); }
 
     // The trace log's lines without their closing plus signs.
     QStringList traceLines() const
@@ -78,14 +80,15 @@ TEST_F(EndToEndKeys, WordsByArrowKeysThenLinesByF2AndF3)
     ASSERT_NO_FATAL_FAILURE(start(programFolder() + QStringLiteral("/liravo")));
     // The test menu is the last one: from the file menu one step to the left.
     keys({QStringLiteral("alt+f"), QStringLiteral("Left"), QStringLiteral("Down"), QStringLiteral("Return")});
-    ASSERT_TRUE(QFile::exists(programFolder() + QStringLiteral("/HozonFL.txt")));
+    ASSERT_TRUE(endToEnd::waitUntil([this] { return QFile::exists(programFolder() + QStringLiteral("/HozonFL.txt")); }));
 
     focusTextBox();
-    type(QStringLiteral("Bonan tagon amiko."));
+    typeLine(QStringLiteral("Bonan tagon amiko."));
     keys({QStringLiteral("Return")});
-    type(QStringLiteral(u"今日は良い天気です。"));
-    keys({QStringLiteral("alt+t"), QStringLiteral("ctrl+Home"), QStringLiteral("Right"), QStringLiteral("Right"),
-          QStringLiteral("Right"), QStringLiteral("Left")});
+    typeLine(QStringLiteral(u"今日は良い天気です。"));
+    pressForTextBox({QStringLiteral("alt+t")});
+    keys({QStringLiteral("ctrl+Home"), QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("Right"),
+          QStringLiteral("Left")});
     // Behind "tagon": the Left key read "amiko." and stepped back over the blank.
     EXPECT_EQ(fromCaret(), QStringLiteral(u" amiko.\n今日は良い天気です。"));
 
