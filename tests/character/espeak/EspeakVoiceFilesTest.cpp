@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -88,6 +89,8 @@ TEST(EspeakVoiceFiles, AFolderWithCapitalsOrALongPathServesThroughAnOpenFile)
     const ScratchFolder scratch(QStringLiteral("upper"));
     for (const QString& folder : {scratch.filePath(QStringLiteral("Alice/.cache/liravo")), scratch.filePath(QString(40, u'x'))}) {
         EXPECT_FALSE(EspeakVoiceFiles::shortAndLowerCase(folder));
+        // The home folder is there before the program comes; its cache folder may not be.
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(folder).path()));
         EspeakVoiceFiles files(pitchLine, {folder});
         const QByteArray path = files.fileFor("it");
         EXPECT_TRUE(path.startsWith("/proc/self/fd/")) << path.toStdString();

@@ -119,9 +119,11 @@ TEST_F(EndToEndKeys, AltMChoosesTheCharacterUnitAndASecondOneOpensItsMenu)
     ASSERT_NO_FATAL_FAILURE(copyProgram());
     ASSERT_NO_FATAL_FAILURE(start(programFolder() + QStringLiteral("/liravo")));
     keys({QStringLiteral("alt+f"), QStringLiteral("Left"), QStringLiteral("Down"), QStringLiteral("Return")});
+    ASSERT_TRUE(endToEnd::waitUntil([this] { return QFile::exists(programFolder() + QStringLiteral("/HozonFL.txt")); }));
     focusTextBox();
-    type(QStringLiteral("ab cd"));
-    keys({QStringLiteral("alt+t"), QStringLiteral("ctrl+Home"), QStringLiteral("alt+m"), QStringLiteral("Right")});
+    typeLine(QStringLiteral("ab cd"));
+    pressForTextBox({QStringLiteral("alt+t")});
+    keys({QStringLiteral("ctrl+Home"), QStringLiteral("alt+m"), QStringLiteral("Right")});
     EXPECT_EQ(fromCaret(), QStringLiteral("b cd"));
     keys({QStringLiteral("alt+m"), QStringLiteral("alt+m"), QStringLiteral("Return")});
     ASSERT_NO_FATAL_FAILURE(end());
