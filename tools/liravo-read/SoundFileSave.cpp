@@ -270,6 +270,8 @@ qint64 SoundFileSave::take(Worker& worker, SoundFileSink& sink)
     }
     const qsizetype whole = data.size() / 2 * 2;
     worker.carry = data.sliced(whole).toByteArray();
+    if (whole == 0) // the header alone, or half a sample
+        return got;
     samples_.resize(std::size_t(whole / 2));
     qFromLittleEndian<qint16>(data.data(), whole / 2, samples_.data());
     sink.write(samples_.data(), int(samples_.size()));
