@@ -57,7 +57,7 @@ void dainari_Click(Context& ctx);
 // The settings menu's entry "初期化".
 inline constexpr int resetEntry = 8;
 
-// The arrow-key units of OptionY: character, word, sentence (readUnit 1 to 3).
+// The arrow-key units of OptionY: ReadUnit::character, word, sentence.
 inline constexpr int arrowKeyUnitCount = 3;
 // The balloon options of OPTF1: the source text, the converted text.
 inline constexpr int balloonOptionCount = 2;

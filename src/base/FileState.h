@@ -10,7 +10,7 @@ struct FileState {
     FileTables tables;
     // splitOnDashes as it was when the file was opened: changing the setting takes
     // effect at the next opening.
-    int fileSplitOnDashes = 0;
+    bool fileSplitOnDashes = false;
     // The folder whose text files the file-selection window lists; it survives the
     // window's closing.
     QString curFolder;

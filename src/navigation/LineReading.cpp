@@ -14,16 +14,16 @@ constexpr QStringView lineBreak = u"\r\n";
 // and no speed or pitch tags, and nothing while the character is not on screen.
 void sayAtTheEdge(Context& ctx, const QString& words)
 {
-    if (ctx.state.characterShown == 1 && ctx.character)
+    if (ctx.state.characterShown)
         ctx.character->speak(words);
 }
 
 // After a paste the next F2 or F3 starts at the top.
 void startFromTopAfterPaste(AppState& s)
 {
-    if (s.lineSegmentFromTop == 1) {
+    if (s.lineSegmentFromTop) {
         s.lineSegmentEnd = 0;
-        s.lineSegmentFromTop = 0;
+        s.lineSegmentFromTop = false;
     }
 }
 
@@ -33,8 +33,6 @@ void F2_Click(Context& ctx)
 {
     AppState& s = ctx.state;
     startFromTopAfterPaste(s);
-    if (!ctx.textBox)
-        return;
     TextBox& box = *ctx.textBox;
     TextWindow text(box);
     if (s.lineSegmentEnd >= text.length()) {
@@ -62,8 +60,6 @@ void F3_Click(Context& ctx)
 {
     AppState& s = ctx.state;
     startFromTopAfterPaste(s);
-    if (!ctx.textBox)
-        return;
     TextBox& box = *ctx.textBox;
     if (s.lineSegmentStart == 0) {
         sayAtTheEdge(ctx, QStringLiteral(u"先頭です。"));

@@ -40,8 +40,7 @@ qsizetype find(const QString& text, const QString& term, int from, qsizetype& le
 
 void tell(Context& ctx, const QString& message)
 {
-    if (ctx.dialogs)
-        ctx.dialogs->message(message);
+    ctx.dialogs->message(message);
 }
 
 } // namespace
@@ -55,13 +54,13 @@ void kensakuM_Click(Context& ctx, int index)
     chushiSub(ctx);
     int from = 0;
     if (index == newSearch) {
-        term = ctx.dialogs ? ctx.dialogs->input(QStringLiteral(u"検索する文字列を入力してください"), term) : QString();
+        term = ctx.dialogs->input(QStringLiteral(u"検索する文字列を入力してください"), term);
     } else {
         if (term.isEmpty())
             tell(ctx, QStringLiteral(u"検索語が入力されていません"));
         from = s.readStart + 1;
     }
-    if (term.isEmpty() || !ctx.textBox)
+    if (term.isEmpty())
         return;
     qsizetype length = 0;
     const qsizetype hit = find(ctx.textBox->text(), term, from, length);

@@ -50,10 +50,10 @@ void ichiMN_Click(Context& ctx, int index)
     if (index < 0 || index >= startPositionCount)
         return;
     AppState& s = ctx.state;
-    const int length = ctx.textBox ? ctx.textBox->length() : 0;
+    const int length = ctx.textBox->length();
     chushiSub(ctx);
     int p = targetOf(ctx, index, length);
-    if (p < length && ctx.textBox) {
+    if (p < length) {
         TextWindow text(*ctx.textBox);
         p = lineStartAt(text, p);
         s.readStart = p;
@@ -62,8 +62,6 @@ void ichiMN_Click(Context& ctx, int index)
     chushiSub(ctx);
     showStatus(ctx);
     moveCursor(ctx);
-    if (ctx.textBox) {
-        ctx.textBox->setSelection(p, 0);
-        ctx.textBox->setFocus();
-    }
+    ctx.textBox->setSelection(p, 0);
+    ctx.textBox->setFocus();
 }

@@ -20,11 +20,9 @@ void clearText(Context& ctx)
     Chushi_Click(ctx);
     ctx.state.filePath.clear();
     setCaption(ctx);
-    if (ctx.textBox)
-        ctx.textBox->setText(QString());
+    ctx.textBox->setText(QString());
     showStatus(ctx);
-    if (ctx.textBox)
-        ctx.textBox->setFocus();
+    ctx.textBox->setFocus();
 }
 
 // New text is read from the top: the reading start, the line segments (the next F2
@@ -34,12 +32,11 @@ void resetForNewText(Context& ctx)
     AppState& s = ctx.state;
     s.blockCount = 0;
     s.readStart = 0;
-    s.lineSegmentFromTop = 1;
+    s.lineSegmentFromTop = true;
     s.lineSegmentEnd = 0;
     s.lineSegmentStart = 0;
-    s.helpMode = 0;
-    if (ctx.textBox)
-        ctx.textBox->setSelection(0, 0);
+    s.helpMode = false;
+    ctx.textBox->setSelection(0, 0);
 }
 
 // A clipboard without text (an image, an empty text) leaves the text box as it was;
@@ -73,7 +70,7 @@ void clearAndPaste(Context& ctx, bool paste)
     showStatus(ctx);
     // The pasting keys of the classic program passed the text box's key handler, so
     // the question at the end of the text is asked from now on, as after any key.
-    ctx.state.askTopAtEnd = 1;
+    ctx.state.askTopAtEnd = true;
 }
 
 } // namespace

@@ -25,14 +25,12 @@ QString text(std::u16string_view t)
 
 void setText(Context& ctx, const QString& t)
 {
-    if (ctx.textBox)
-        ctx.textBox->setText(t);
+    ctx.textBox->setText(t);
 }
 
 void message(Context& ctx, const QString& t)
 {
-    if (ctx.dialogs)
-        ctx.dialogs->message(t);
+    ctx.dialogs->message(t);
 }
 
 // The chooser opens where the file shown, or else the one opened last, lies.
@@ -66,7 +64,7 @@ void showFirstBlock(Context& ctx, FileBlocks& blocks)
     s.readStart = 0;
     setCaption(ctx);
     showStatus(ctx);
-    s.helpMode = 0;
+    s.helpMode = false;
 }
 
 // The entries of block blockIndex + 1, each with its line break, up to the end-of-data marker.
@@ -105,8 +103,6 @@ QString digitsFrom(const QString& t, qsizetype& i)
 void hiraku_Click(Context& ctx)
 {
     chushiSub(ctx);
-    if (!ctx.dialogs)
-        return;
     const QString path = ctx.dialogs->openFile(chooserFolder(ctx.state), {QStringLiteral(u"ﾃｷｽﾄﾌｧｲﾙ(*.txt)")});
     if (!path.isEmpty())
         openFile(ctx, path);
@@ -149,7 +145,7 @@ bool maketable2(Context& ctx)
         message(ctx, reader.errorString() + QLatin1Char('|') + path);
         return false;
     }
-    FileBlocks blocks = maketable(reader, ctx.state.splitOnDashes != 0);
+    FileBlocks blocks = maketable(reader, ctx.state.splitOnDashes);
     if (blocks.outcome != FileBlocks::Outcome::Built) {
         report(ctx, blocks, path);
         return false;
@@ -177,17 +173,16 @@ void readfl(Context& ctx)
         lead += 2;
     block.remove(0, lead);
     setText(ctx, block);
-    if (ctx.textBox)
-        ctx.textBox->setFocus();
+    ctx.textBox->setFocus();
     s.readStart = 0;
     setCaption(ctx);
-    s.helpMode = 0;
+    s.helpMode = false;
 }
 
 void readN_Click(Context& ctx)
 {
     AppState& s = ctx.state;
-    const bool atEnd = ctx.textBox && ctx.textBox->text() == text(fileBlocks::endOfData);
+    const bool atEnd = ctx.textBox->text() == text(fileBlocks::endOfData);
     if (atEnd || s.blockCount <= 0)
         return;
     chushiSub(ctx);
@@ -199,7 +194,7 @@ void readN_Click(Context& ctx)
 void FLbango_Click(Context& ctx)
 {
     AppState& s = ctx.state;
-    if (s.filePath.isEmpty() || s.blockCount <= 0 || !ctx.dialogs)
+    if (s.filePath.isEmpty() || s.blockCount <= 0)
         return;
     const QString prompt = QStringLiteral(u"現在") + numText(s.blockCount) + QStringLiteral(u"個に区切った")
                            + numText(s.blockIndex + 1)
@@ -220,7 +215,7 @@ void FLbango_Click(Context& ctx)
 
 void kugiri_Click(Context& ctx, int index)
 {
-    ctx.state.splitOnDashes = index;
+    ctx.state.splitOnDashes = index != 0;
     writeIniNum(ctx, QStringLiteral(u"区切"), index);
 }
 

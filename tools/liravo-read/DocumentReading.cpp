@@ -26,7 +26,7 @@ bool DocumentReading::open(const TextOptions& options, QString& why)
         length_ = text.size();
         return true;
     }
-    ctx_.state.splitOnDashes = options.splitOnDashes ? 1 : 0;
+    ctx_.state.splitOnDashes = options.splitOnDashes;
     if (!openFile(ctx_, options.file)) {
         why = QStringLiteral("%1 was not opened").arg(options.file);
         return false;

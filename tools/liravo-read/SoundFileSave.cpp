@@ -121,7 +121,7 @@ bool SoundFileSave::plan(Context& ctx, const ReadOptions& options, DocumentReadi
 {
     const qint64 runSize = std::clamp<qint64>(document.length() / runsPerText, smallestRun, largestRun);
     CommandRecorder recorder;
-    Character* character = ctx.character;
+    Character* character = ctx.character.get();
     ctx.character = &recorder;
     bool written = true;
     document.readAll([&] {
@@ -270,7 +270,7 @@ qint64 SoundFileSave::take(Worker& worker, SoundFileSink& sink)
     }
     const qsizetype whole = data.size() / 2 * 2;
     worker.carry = data.sliced(whole).toByteArray();
-    if (whole == 0) // the header alone, or half a sample
+    if (whole == 0) // a lone byte or nothing after the header: no sample yet
         return got;
     samples_.resize(std::size_t(whole / 2));
     qFromLittleEndian<qint16>(data.data(), whole / 2, samples_.data());

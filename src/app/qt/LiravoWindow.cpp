@@ -368,7 +368,7 @@ void LiravoWindow::connectSources()
     connect(action(QStringLiteral("kugiriM"))->menu(), &QMenu::aboutToShow, this, [this, kugiri] {
         const QList<QAction*> entries = kugiri->actions();
         for (int i = 0; i < entries.size(); ++i)
-            entries.at(i)->setChecked(i == ctx_.state.splitOnDashes);
+            entries.at(i)->setChecked(i == int(ctx_.state.splitOnDashes));
     });
 
     auto* pst = static_cast<QPushButton*>(control(QStringLiteral("pst")));
@@ -418,7 +418,7 @@ void LiravoWindow::connectSettings()
     kanji->setCheckable(true);
     connect(kanji, &QAction::triggered, this, [this] { kanjiyomi_Click(ctx_); });
     connect(action(QStringLiteral("munuSmian(0)"))->menu(), &QMenu::aboutToShow, this,
-            [this, kanji] { kanji->setChecked(ctx_.state.kanjiReadings != 0); });
+            [this, kanji] { kanji->setChecked(ctx_.state.kanjiReadings); });
     for (int i = 0; i < guideEntryCount; ++i)
         connect(enable(QStringLiteral("helpsb(%1)").arg(i)), &QAction::triggered, this, [this, i] { helpsb_Click(ctx_, i); });
 

@@ -103,9 +103,9 @@ TEST_F(SettingsWindow, CheckBoxesAndOptionsReachTheirSettings)
     EXPECT_EQ(ctx.state.wordByWord, 0);
 
     button("OPTF1(1)")->click();
-    EXPECT_EQ(ctx.state.balloonMode, 1);
+    EXPECT_EQ(ctx.state.balloonMode, BalloonMode::converted);
     button("OptionY(2)")->click();
-    EXPECT_EQ(ctx.state.readUnit, 3);
+    EXPECT_EQ(ctx.state.readUnit, ReadUnit::sentence);
     EXPECT_TRUE(world.character.calls.endsWith(QStringLiteral("id:1041")));
 
     // The reset unticks the ticked box, which the report then shows.
