@@ -47,8 +47,7 @@ void sayNoText(Context& ctx)
     genieSUB(ctx, QStringLiteral("ID"), numText(languageId::japanese), QStringLiteral("F1_Click"));
     genieSUB(ctx, QStringLiteral("speak"), QString::fromUtf16(noTextMessage.data(), qsizetype(noTextMessage.size())),
              QStringLiteral("F1_Click"));
-    if (ctx.textBox)
-        ctx.textBox->setFocus();
+    ctx.textBox->setFocus();
 }
 
 void clearAndPaste(Context& ctx, bool paste)
@@ -63,7 +62,7 @@ void clearAndPaste(Context& ctx, bool paste)
     }
     clearText(ctx);
     resetForNewText(ctx);
-    if (text && ctx.textBox) {
+    if (text) {
         ctx.textBox->setText(*text);
         ctx.textBox->setSelection(0, 0);
     }
@@ -96,13 +95,11 @@ std::optional<QString> convClip(Context& ctx)
         return converted;
     if (std::optional<QString> converted = convClipAnsi(ctx))
         return converted;
-    return ctx.clipboard ? ctx.clipboard->unicodeText() : std::nullopt;
+    return ctx.clipboard->unicodeText();
 }
 
 std::optional<QString> convClipUni(Context& ctx)
 {
-    if (!ctx.clipboard)
-        return std::nullopt;
     const std::optional<QString> text = ctx.clipboard->unicodeText();
     if (!text)
         return std::nullopt;
@@ -113,8 +110,6 @@ std::optional<QString> convClipUni(Context& ctx)
 
 std::optional<QString> convClipAnsi(Context& ctx)
 {
-    if (!ctx.clipboard)
-        return std::nullopt;
     return latin3ToNotation(ctx.clipboard->rawText());
 }
 

@@ -20,7 +20,7 @@ bool DocumentReading::open(const TextOptions& options, QString& why)
         qint64 badBytes = 0;
         if (!TextReading::load(options.file, text, why, badBytes))
             return false;
-        if (badBytes > 0 && ctx_.dialogs)
+        if (badBytes > 0)
             ctx_.dialogs->message(badBytesMessage(badBytes));
         ctx_.textBox->setText(text);
         length_ = text.size();
