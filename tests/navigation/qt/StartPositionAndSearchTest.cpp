@@ -125,7 +125,7 @@ TEST_F(Search, WithoutATermNothingMoves)
 // and F3 go on from there.
 TEST_F(Search, FindsTheLettersAsPastedAndSaysTheLineFromTheHit)
 {
-    start(s(u"Mi lernas.\r\nKaj Cxu vi parolas?\r\nJes, ĉu ne?"), 0, 0);
+    start(s(u"Mi lernas.\r\nKaj Cxu vi parolas?\r\nJes, ĉu ne?"), 0, ReadUnit::chunk);
     w.dialogs.inputs = {s(u"ĉu")};
     menu(QStringLiteral("kensakuM(0)"));
     EXPECT_EQ(w.ctx.state.readStart, 16);
