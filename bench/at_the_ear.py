@@ -10,6 +10,8 @@ the first loud sample (the last one for Stop), with the espeak-ng command and sp
   start -> greeting        the program launched until Papago's greeting is heard
   Read -> first sound      Alt+Y with the caret at the top; Stop (Alt+A) two seconds later
   Stop -> last sound       the last sound heard after Alt+A
+  Pause -> last sound      Alt+P a second and a half into a Read
+  Resume -> first sound    Alt+P again a second later (then Stop)
   word Right -> first sound  the word unit, one Right key after another
   F2 -> first sound        one line after another
 
@@ -316,7 +318,7 @@ class Run:
             self.tool("xdotool", "type", "--delay", "1", line)
         time.sleep(0.5)
 
-    def liravo(self, rounds, starts):
+    def liravo(self, rounds, starts, pauses):
         with open(os.path.join(self.env["XDG_CONFIG_HOME"], "liravo", "liravo.ini"), "w") as f:
             f.write("[LIRAVO]\n")
         self.warnings = ""
@@ -336,6 +338,18 @@ class Run:
             time.sleep(0.3)
             self.event("Read", self.keys.press("alt+y"))
             time.sleep(2.0)
+            self.event("Stop", self.keys.press("alt+a"))
+            time.sleep(1.0)
+        say("LIRAVO: pause and resume")
+        for _ in range(pauses):
+            self.keys.press("ctrl+Home")
+            time.sleep(0.3)
+            self.event("Read", self.keys.press("alt+y"))
+            time.sleep(1.5)
+            self.event("Pause", self.keys.press("alt+p"))
+            time.sleep(1.0)
+            self.event("Resume", self.keys.press("alt+p"))
+            time.sleep(1.0)
             self.event("Stop", self.keys.press("alt+a"))
             time.sleep(1.0)
         say("LIRAVO: words by Right")
@@ -375,7 +389,7 @@ class Run:
 
         say("the WAV renderings")
         words = PARAGRAPH.split()
-        return {"Read": [render(PARAGRAPH)] * rounds,
+        return {"Read": [render(PARAGRAPH)] * (rounds + self.args.pauses),
                 "word Right": [render(w) for w in words[:rounds]],
                 # F2 reads a whole line, and the end message after it.
                 "F2": [render(line, end_message=True) for line in LINES[:rounds]]}
@@ -390,7 +404,7 @@ def analyse(run, renderings):
     for k, (kind, moment) in enumerate(events[:-1]):
         begin, end = index(moment), index(events[k + 1][1])
         slack, quiet = int(SLACK * RATE), int(QUIET_BEFORE * RATE)
-        if kind == "Stop":
+        if kind in ("Stop", "Pause"):
             # Up to the stretch that must be quiet before the next key.
             heard = loud[(loud >= begin - slack) & (loud < end - quiet)]
             last = 1000.0 * (arrival(heard[-1]) - moment) if len(heard) else 0.0
@@ -419,12 +433,13 @@ def analyse(run, renderings):
 
 def report(figures, voiced, missing, warnings, verbose):
     print(f"{'event':28s} {'median':>8s} {'worst':>8s} {'n':>4s}  first 10 / last 10 (median)")
-    for kind in ("greeting", "Read", "word Right", "F2", "Stop", "espeak-ng", "spd-say"):
+    for kind in ("greeting", "Read", "word Right", "F2", "Stop", "Pause", "Resume", "espeak-ng", "spd-say"):
         values = [v for v in figures.get(kind, []) if v is not None]
         if not values:
             print(f"{kind:28s}   no sound")
             continue
-        label = {"greeting": "start -> greeting", "Stop": "Stop -> last sound"}.get(kind, kind + " -> first sound")
+        label = {"greeting": "start -> greeting", "Stop": "Stop -> last sound",
+                 "Pause": "Pause -> last sound"}.get(kind, kind + " -> first sound")
         trend = ""
         if len(values) >= 20:
             trend = f"  {median(values[:10]):.1f} / {median(values[-10:]):.1f}"
@@ -453,6 +468,7 @@ def main():
     parser.add_argument("--program", default="build/relwithdebinfo/src/liravo")
     parser.add_argument("--rounds", type=int, default=50)
     parser.add_argument("--starts", type=int, default=5)
+    parser.add_argument("--pauses", type=int, default=20)
     parser.add_argument("--peer-rounds", type=int, default=15)
     parser.add_argument("--verbose", action="store_true", help="every figure, in the order measured")
     parser.add_argument("--keep", metavar="FILE", help="keep the recording (16-bit mono at 16 kHz) and the events")
@@ -462,7 +478,7 @@ def main():
     try:
         run.up()
         run.peers(args.peer_rounds)
-        run.liravo(args.rounds, args.starts)
+        run.liravo(args.rounds, args.starts, args.pauses)
         time.sleep(0.5)
         renderings = run.renderings(args.rounds)
         figures, voiced, missing = analyse(run, renderings)

@@ -162,6 +162,16 @@ void kanjiyomi_Click(Context& ctx)
     text1Focus(ctx);
 }
 
+void hyouji_Click(Context& ctx)
+{
+    AppState& s = ctx.state;
+    s.showReadingPlace = s.showReadingPlace == 0 ? 1 : 0;
+    writeIniNum(ctx, QStringLiteral("hyouji"), s.showReadingPlace);
+    if (s.showReadingPlace == 0 && ctx.textBox)
+        ctx.textBox->setHighlight(0, 0);
+    text1Focus(ctx);
+}
+
 void menuS_Click(Context& ctx, int index)
 {
     if (index == resetEntry && ctx.dialogs && ctx.dialogs->question(QStringLiteral(u"設定を初期値にしますか")))

@@ -43,6 +43,9 @@ inline void ESCMN_Click(Context& ctx, int index) { chooseSetting(ctx, settingSet
 // "漢字の読みを添える": the character unit of the arrow keys says a kanji with its readings
 // (on or off, stored at once, the text box given the focus back).
 void kanjiyomi_Click(Context& ctx);
+// "読んでいる所を表示": the words being said marked in the text box (on or off, stored at
+// once); turned off, the mark goes at once.
+void hyouji_Click(Context& ctx);
 // The settings menu's own entries; 8 is the reset "初期化", which asks first.
 void menuS_Click(Context& ctx, int index);
 // The arrow-key unit: 0 character, 1 word, 2 sentence. Opens a reading and sets the

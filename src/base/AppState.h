@@ -27,6 +27,7 @@ struct AppState {
     int lineSegmentStart = 0;
     int lineSegmentFromTop = 0;  // 1 after a paste: the next F2 or F3 starts at the top
     int characterShown = 0;
+    int paused = 0;              // 1 while "一時停止(&P)" holds the voice; any stop ends it
     QString sentLanguageId;      // language ID last applied to the engine, as text
     QString requestedLanguageId; // language ID last requested with "id", as text
     QString filePath;            // "" for pasted text
@@ -48,6 +49,7 @@ struct AppState {
     int japanesePitch = 0;       // "pitj"
     int splitOnDashes = 0;       // "区切"
     int listSpeechMode = 1;      // "mesflg": 0 none, 1 clipboard, 2 character
+    int showReadingPlace = 1;    // "hyouji": 1 = the words being said are marked in the text box
     int kanjiReadings = 0;       // "kanjiyomi": 1 = a kanji named by the arrow keys is said with its readings
     QString lastFolder;          // "zenkai"
 };

@@ -4,6 +4,7 @@
 #include "base/FileState.h"
 #include "base/ReaderState.h"
 #include "base/SearchState.h"
+#include "base/SpokenPlaces.h"
 #include "base/TraceLog.h"
 
 class Character;
@@ -24,6 +25,7 @@ struct Context {
     ReaderState reader;
     FileState files;
     SearchState search;
+    SpokenPlaces places;
     TraceLog trace;
 
     Character* character = nullptr;

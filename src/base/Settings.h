@@ -45,7 +45,7 @@ struct Setting {
 // In the order of the window's settings menus. The reset's speeds and pitches are not
 // the ones a first start uses (the voices' own): the foreign voice gets 80 and 150, the
 // Japanese 130.
-inline constexpr std::array<Setting, 15> settingsTable = {{
+inline constexpr std::array<Setting, 16> settingsTable = {{
     {.key = u"言語", .field = &AppState::languageSetting, .defaultValue = lang::mixed, .high = lang::count - 1,
      .control = "LINgvo", .resetStep = 3, .resetValue = lang::mixed,
      .reportLine = 1, .reportLabel = u"対象言語：", .reportForm = ReportForm::language},
@@ -97,6 +97,11 @@ inline constexpr std::array<Setting, 15> settingsTable = {{
     {.key = u"kanjiyomi", .field = &AppState::kanjiReadings,
      .reportLine = 14, .reportLabel = u"漢字の読み：", .reportForm = ReportForm::choice,
      .whenZero = u"添えない", .otherwise = u"添える"},
+    // "読んでいる所を表示", a check item of the settings menu: the words being said are marked
+    // in the text box. On at a first start; the reset leaves it as it is.
+    {.key = u"hyouji", .field = &AppState::showReadingPlace, .defaultValue = 1,
+     .reportLine = 15, .reportLabel = u"読んでいる所の表示：", .reportForm = ReportForm::choice,
+     .whenZero = u"しない", .otherwise = u"する"},
 }};
 
 // The one text key: the folder (or file) last used in the file selection.

@@ -254,6 +254,8 @@ void leguSB(Context& ctx)
     s.sentLanguageId.clear();
     s.readingLanguage = s.languageSetting;
     QString chunk = getdata(ctx);
+    if (ctx.textBox)
+        ctx.places.readFrom(ctx.textBox->selLength() > 0 ? ctx.textBox->selStart() : s.readStart, chunk);
     showStatus(ctx);
     if (s.readUnit == 2) {
         const QString trimmed = trimBlanks(chunk);

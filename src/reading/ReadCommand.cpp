@@ -4,6 +4,7 @@
 #include "reading/WindowStatus.h"
 #include "base/Context.h"
 #include "base/Text.h"
+#include "platform/Character.h"
 #include "platform/Dialogs.h"
 #include "platform/EventPump.h"
 #include "platform/KeySender.h"
@@ -87,6 +88,28 @@ void modosu_Click(Context& ctx)
 void Chushi_Click(Context& ctx)
 {
     chushiSub(ctx);
+}
+
+void Ichiji_Click(Context& ctx)
+{
+    genieSUB(ctx, ctx.state.paused != 0 ? QStringLiteral("Resume") : QStringLiteral("Pause"), QString(),
+             QStringLiteral("ichiji"));
+    text1Focus(ctx);
+}
+
+void followSpeech(Context& ctx)
+{
+    if (!ctx.character)
+        return;
+    ctx.character->setUtteranceHook([&ctx](const QString& utterance) {
+        const SpokenPlaces::Range place = ctx.places.heard(utterance);
+        if (!ctx.textBox)
+            return;
+        if (place.valid() && ctx.state.showReadingPlace != 0)
+            ctx.textBox->setHighlight(place.start, place.length);
+        else
+            ctx.textBox->setHighlight(0, 0);
+    });
 }
 
 void chushiSub(Context& ctx)

@@ -106,4 +106,5 @@ void genieSTOP(Context& ctx, const QString& tag)
     ctx.writeTrace(QStringLiteral("genieSTOP"), tag);
     if (ctx.character)
         ctx.character->stop();
+    noteStop(ctx);
 }

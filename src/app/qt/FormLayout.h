@@ -43,9 +43,11 @@ inline constexpr std::array controls = {
     Control{Kind::StatusBox, "readszV",      u"",                           nullptr,   4440,  840,  615, 270, nullptr},
     Control{Kind::Label,     "Label3",       u"設定値",                     nullptr,   5160,  885,  600, 240, "mojisuV"},
     Control{Kind::StatusBox, "mojisuV",      u"",                           nullptr,   5760,  840,  615, 240, nullptr},
-    Control{Kind::Button,    "Chushi",       u"中止(&A)",                   nullptr,   6600,  840,  760, 255, nullptr},
-    Control{Kind::Button,    "CommandLEFT",  u"←",                         nullptr,   7560,  840,  615, 255, nullptr},
-    Control{Kind::Button,    "CommandRIGHT", u"→ ",                        nullptr,   8280,  840,  615, 255, nullptr},
+    Control{Kind::Button,    "Chushi",       u"中止(&A)",                   nullptr,   6480,  840,  760, 255, nullptr},
+    // The pause beside Stop; the arrow buttons narrower to make room for it.
+    Control{Kind::Button,    "Ichiji",       u"一時停止(&P)",               nullptr,   7300,  840, 1080, 255, nullptr},
+    Control{Kind::Button,    "CommandLEFT",  u"←",                         nullptr,   8440,  840,  420, 255, nullptr},
+    Control{Kind::Button,    "CommandRIGHT", u"→ ",                        nullptr,   8900,  840,  420, 255, nullptr},
     Control{Kind::TextBox,   "Text1",        u"",                           nullptr,    120, 1320, 9200, 4100, nullptr},
 };
 
@@ -94,6 +96,7 @@ inline constexpr std::array menus = {
     MenuEntry{"ichiMN(4)",    u" 4/6",                        "ichi",         nullptr, false, true},
     MenuEntry{"ichiMN(5)",    u" 5/6 ",                       "ichi",         nullptr, false, true},
     MenuEntry{"ichiMN(6)",    u"前回位置",                    "ichi",         nullptr, false, true},
+    MenuEntry{"ichiMN(7)",    u"中止した所",                  "ichi",         nullptr, false, true},
 
     MenuEntry{"mojisuMENU",   u"文字数(&M)",                  bar,            nullptr, true,  true},
     MenuEntry{"mojiMN(0)",    u" 500",                        "mojisuMENU",   nullptr, false, true},
@@ -161,6 +164,7 @@ inline constexpr std::array menus = {
     MenuEntry{"ESCMN(0)",     u"なし",                        "menus(7)",     nullptr, false, true},
     MenuEntry{"ESCMN(1)",     u"あり",                        "menus(7)",     nullptr, false, true},
     MenuEntry{"kanjiyomi",    u"漢字の読みを添える",          "munuSmian(0)", nullptr, false, true},
+    MenuEntry{"hyouji",       u"読んでいる所を表示",          "munuSmian(0)", nullptr, false, true},
     MenuEntry{"menus(8)",     u"初期化",                      "munuSmian(0)", nullptr, false, true},
 
     MenuEntry{"helpmain",     u"ｶﾞｲﾄﾞ(&G)",                   bar,            nullptr, true,  true},

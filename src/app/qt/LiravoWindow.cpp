@@ -261,6 +261,7 @@ void LiravoWindow::connectHandlers()
     button("hen", [this] { hen_Click(ctx_); });
     button("modosu", [this] { modosu_Click(ctx_); });
     button("Chushi", [this] { Chushi_Click(ctx_); });
+    button("Ichiji", [this] { Ichiji_Click(ctx_); });
     connectSettings();
     connectNavigation();
     handle("fimigi(0)", [this] {
@@ -332,6 +333,7 @@ void LiravoWindow::connectSources()
 void LiravoWindow::connectNavigation()
 {
     watchTextBox(ctx_);
+    followSpeech(ctx_);
     const auto button = [this](const char* name, auto handler) {
         auto* b = static_cast<QPushButton*>(control(QString::fromLatin1(name)));
         b->setEnabled(true);
@@ -366,8 +368,13 @@ void LiravoWindow::connectSettings()
     QAction* kanji = enable(QStringLiteral("kanjiyomi"));
     kanji->setCheckable(true);
     connect(kanji, &QAction::triggered, this, [this] { kanjiyomi_Click(ctx_); });
-    connect(action(QStringLiteral("munuSmian(0)"))->menu(), &QMenu::aboutToShow, this,
-            [this, kanji] { kanji->setChecked(ctx_.state.kanjiReadings != 0); });
+    QAction* place = enable(QStringLiteral("hyouji"));
+    place->setCheckable(true);
+    connect(place, &QAction::triggered, this, [this] { hyouji_Click(ctx_); });
+    connect(action(QStringLiteral("munuSmian(0)"))->menu(), &QMenu::aboutToShow, this, [this, kanji, place] {
+        kanji->setChecked(ctx_.state.kanjiReadings != 0);
+        place->setChecked(ctx_.state.showReadingPlace != 0);
+    });
     for (int i = 0; i < guideEntryCount; ++i)
         connect(enable(QStringLiteral("helpsb(%1)").arg(i)), &QAction::triggered, this, [this, i] { helpsb_Click(ctx_, i); });
 
@@ -439,6 +446,14 @@ int LiravoWindow::checkBoxValue(const QString& name) const
 void LiravoWindow::setCheckBoxValue(const QString& name, int value)
 {
     static_cast<QCheckBox*>(control(name))->setChecked(value != 0);
+}
+
+void LiravoWindow::setPaused(bool paused)
+{
+    auto* button = static_cast<QPushButton*>(control(QStringLiteral("Ichiji")));
+    const QString next = paused ? QStringLiteral(u"再開") : QStringLiteral(u"一時停止");
+    button->setText(next + QStringLiteral("(&P)"));
+    button->setAccessibleName(next);
 }
 
 // The window's size counts the menu bar with the client area; the frame around it

@@ -38,6 +38,7 @@ public:
     void setTestMenuVisible(bool visible) override;
     int checkBoxValue(const QString& name) const override;
     void setCheckBoxValue(const QString& name, int value) override;
+    void setPaused(bool paused) override;
 
     TextBox& textBox();
     MainTextEdit* textEdit() const { return text1_; }

@@ -52,7 +52,8 @@ TEST_F(WindowFixture, ControlsCarryTheirCaptions)
         {"OPTF1(0)", u"原文"}, {"OPTF1(1)", u"変換後"}, {"Frame1", u"左右矢印キーでの読み上げ"},
         {"OptionY(0)", u"文字(&M)"}, {"OptionY(1)", u"単語(&T)"}, {"OptionY(2)", u"文(&B)"},
         {"slowly", u"単語単位(&V)"}, {"dainari", u">無視(&Q)"}, {"Label2", u"文字数"}, {"skptL", u"開始位置"},
-        {"Label1", u"読み上げ文字数"}, {"Label3", u"設定値"}, {"Chushi", u"中止(&A)"}, {"CommandLEFT", u"←"},
+        {"Label1", u"読み上げ文字数"}, {"Label3", u"設定値"}, {"Chushi", u"中止(&A)"}, {"Ichiji", u"一時停止(&P)"},
+        {"CommandLEFT", u"←"},
         {"CommandRIGHT", u"→ "},
     };
     for (const Caption& c : expected)
@@ -67,11 +68,11 @@ TEST_F(WindowFixture, MenusCarryTheirCaptionsAndKeys)
         {"kugiri(0)", u"区切らない"}, {"kugiri(1)", u"区切る"}, {"fimigi(0)", u"終了(&X)"},
         {"kotoba", u"言語（&L）"}, {"LINgvo(0)", u"日本語・ｴｽﾍﾟﾗﾝﾄ(&N)"}, {"LINgvo(2)", u"エスペラント(&E)"},
         {"LINgvo(10)", u"ローマ字"}, {"ichi", u"開始位置(&I)"}, {"ichiMN(0)", u"先頭 "}, {"ichiMN(3)", u" 3/6 "},
-        {"ichiMN(6)", u"前回位置"}, {"mojisuMENU", u"文字数(&M)"}, {"mojiMN(0)", u" 500"}, {"mojiMN(1)", u"1000 "},
+        {"ichiMN(6)", u"前回位置"}, {"ichiMN(7)", u"中止した所"}, {"mojisuMENU", u"文字数(&M)"}, {"mojiMN(0)", u" 500"}, {"mojiMN(1)", u"1000 "},
         {"mojiMN(5)", u"3000 "}, {"kensaku", u"検索(&K)"}, {"kensakuM(0)", u"新規検索"}, {"kensakuM(1)", u"次を検索"},
         {"munuSmian(0)", u"設定(&S)"}, {"mesflgMB", u"ﾌｧｲﾙ選択時読み上げ"}, {"mesflgM(2)", u"ｵｳﾑ（このｿﾌﾄで）"},
         {"menus(1)", u"外国語ﾋﾟｯﾁ"}, {"menus(4)", u"オウムの表示"}, {"menus(7)", u"Esc送信有無"},
-        {"kanjiyomi", u"漢字の読みを添える"}, {"menus(8)", u"初期化"}, {"helpmain", u"ｶﾞｲﾄﾞ(&G)"}, {"helpsb(7)", u"設定状況"}, {"fkMB", u""},
+        {"kanjiyomi", u"漢字の読みを添える"}, {"hyouji", u"読んでいる所を表示"}, {"menus(8)", u"初期化"}, {"helpmain", u"ｶﾞｲﾄﾞ(&G)"}, {"helpsb(7)", u"設定状況"}, {"fkMB", u""},
         {"F1", u"クリア＆貼り付け"}, {"F2", u"改行まで後方向に読上げ"}, {"F3", u"改行まで前方向に読み上げ"},
         {"testMB", u"test"}, {"openM", u"open"}, {"openM2", u"open 2"}, {"closeM", u"close"},
     };
@@ -97,7 +98,7 @@ TEST_F(WindowFixture, OnlyImplementedEntriesAreEnabledAndHiddenOnesStayHidden)
 {
     for (const char* name : {"fimigi(0)", "LINgvo(0)", "LINgvo(10)", "mojiMN(2)", "menuGspdT(8)", "menuGPItT(6)",
                              "menuJsdt(0)", "menuJpiT(6)", "peedyMN(1)", "kaisiMN(0)", "owariMN(1)", "ESCMN(1)",
-                             "menus(8)", "kanjiyomi", "helpsb(0)", "helpsb(7)", "ichiMN(0)", "ichiMN(6)", "kensakuM(0)",
+                             "menus(8)", "kanjiyomi", "helpsb(0)", "helpsb(7)", "ichiMN(0)", "ichiMN(6)", "ichiMN(7)", "hyouji", "kensakuM(0)",
                              "kensakuM(1)", "F1", "F2", "F3", "hiraku", "hiraku2", "readN", "FLbango", "kugiri(0)",
                              "kugiri(1)"})
         EXPECT_TRUE(window->action(QString::fromLatin1(name))->isEnabled()) << name;
@@ -218,7 +219,7 @@ TEST_F(WindowFixture, TabReachesEveryControlInReadingOrder)
     }
     const QStringList expected{"pst", "hen", "modosu", "slowly", "dainari", "OPTF1(0)", "OPTF1(1)",
                                "OptionY(0)", "OptionY(1)", "OptionY(2)", "textV", "skptV", "readszV",
-                               "mojisuV", "Chushi", "CommandLEFT", "CommandRIGHT", "Text1"};
+                               "mojisuV", "Chushi", "Ichiji", "CommandLEFT", "CommandRIGHT", "Text1"};
     QStringList focusable;
     for (const QString& name : order)
         if (expected.contains(name))
