@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <chrono>
 #include <cstdio>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,6 +33,7 @@ SpeechCharacter::SpeechCharacter(SpeechEngine& engine, AudioSink& audio, Charact
         if (engine_.hasLanguage(voice.languageId))
             languages_.insert(voice.languageId);
     }
+    openViewBell();
     worker_ = std::thread([this] { run(); });
 }
 
@@ -42,6 +45,29 @@ SpeechCharacter::~SpeechCharacter()
     }
     silence();
     worker_.join();
+    delete viewBellWatch_;
+    if (viewBell_ >= 0)
+        ::close(viewBell_);
+}
+
+// The thread tells the user-interface thread of new view calls by ringing an eventfd of
+// ours that the event loop watches: the thread never touches Qt's event queue, whose own
+// lock (built without ThreadSanitizer) would hide the hand-over from it.
+void SpeechCharacter::openViewBell()
+{
+    if (!view_)
+        return;
+    viewBell_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (viewBell_ < 0) {
+        std::perror("liravo: the parrot cannot be told what to show (eventfd)");
+        return;
+    }
+    viewBellWatch_ = new QSocketNotifier(viewBell_, QSocketNotifier::Read, this);
+    connect(viewBellWatch_, &QSocketNotifier::activated, this, [this] {
+        eventfd_t rings = 0;
+        ::eventfd_read(viewBell_, &rings);
+        deliverViewCalls();
+    });
 }
 
 CharacterResult SpeechCharacter::load(const QString& name, const QString& file)
@@ -292,17 +318,18 @@ void SpeechCharacter::pauseFor(quint64 id, int ms)
 }
 
 // Hands a view call to the user-interface thread; it is dropped there if a stop has
-// cancelled the request in the meantime. The calls travel in a queue of ours, and the event
-// that names the slot is posted under the queue's lock, which the slot takes before the
-// event is done with: the hand-over between the threads rests on our lock alone, plain to
-// see for a reader and for ThreadSanitizer (Qt's own event queue is compiled without it).
+// cancelled the request in the meantime. The calls travel in a queue of ours under our own
+// lock, and the bell only says that the queue has something: the hand-over between the
+// threads rests on our lock alone, plain to see for a reader and for ThreadSanitizer.
 void SpeechCharacter::toView(quint64 id, std::function<void(CharacterView&)> call)
 {
-    if (!view_)
+    if (viewBell_ < 0)
         return;
-    std::lock_guard lock(viewMutex_);
-    viewCalls_.push_back({id, std::move(call)});
-    QMetaObject::invokeMethod(this, "deliverViewCalls", Qt::QueuedConnection);
+    {
+        std::lock_guard lock(viewMutex_);
+        viewCalls_.push_back({id, std::move(call)});
+    }
+    ::eventfd_write(viewBell_, 1);
 }
 
 void SpeechCharacter::deliverViewCalls()

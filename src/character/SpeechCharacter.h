@@ -8,6 +8,7 @@
 #include "character/SpeechEngine.h"
 
 #include <QObject>
+#include <QSocketNotifier>
 #include <QSet>
 #include <QStringList>
 #include <atomic>
@@ -69,8 +70,9 @@ private:
     void speakNow(const CharacterRequest& request);
     void pauseFor(quint64 id, int ms);
     bool isCurrent(quint64 id) const { return id >= firstLiveId_.load(); }
+    void openViewBell();
     void toView(quint64 id, std::function<void(CharacterView&)> call);
-    Q_INVOKABLE void deliverViewCalls();
+    void deliverViewCalls();
 
     SpeechEngine& engine_;
     AudioSink& audio_;
@@ -101,5 +103,7 @@ private:
     };
     std::mutex viewMutex_;
     std::deque<ViewCall> viewCalls_; // on their way to the user-interface thread
+    int viewBell_ = -1;                  // an eventfd the thread rings when it adds a call
+    QSocketNotifier* viewBellWatch_ = nullptr;
     std::thread worker_;
 };
