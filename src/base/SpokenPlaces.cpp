@@ -4,6 +4,8 @@
 
 namespace {
 
+const QString sentenceMarks = QStringLiteral(u".!?。！？");
+
 // The shown part of a map tag starts after `="` that follows the spoken part.
 QString mapShown(const QString& utterance, qsizetype tag)
 {
@@ -55,7 +57,10 @@ void SpokenPlaces::sent(const QString& utterance)
         for (const qsizetype length : {shown.size(), std::min<qsizetype>(shown.size(), 12)}) {
             const qsizetype at = text_.indexOf(QStringView(shown).left(length), from_);
             if (at >= 0) {
-                const int found = int(std::min(shown.size(), text_.size() - at));
+                int found = int(std::min(shown.size(), text_.size() - at));
+                // A reader that drops the sentence's closing mark still said the sentence.
+                while (at + found < text_.size() && sentenceMarks.contains(text_.at(at + found)))
+                    ++found;
                 place = {offset_ + int(at), found, text_.mid(at, found)};
                 from_ = int(at + length);
                 break;
@@ -84,5 +89,4 @@ void SpokenPlaces::stopped()
         stoppedAt_ = now_;
     now_ = {};
     queue_.clear();
-    text_.clear();
 }

@@ -28,7 +28,8 @@ public:
     // Returns the place of what is said now.
     Range heard(const QString& utterance);
     // The voice was stopped: what was being said is where the stop came (kept when
-    // nothing was), and nothing queued will be said.
+    // nothing was), and nothing queued will be said. The reading's text stays: a reader
+    // stops the voice once more as it opens, after it has told what it reads.
     void stopped();
 
     Range now() const { return now_; }

@@ -173,7 +173,7 @@ TEST_F(Guide, ReportIsReadByTheJapaneseVoiceWithTheLanguageSetToEnglish)
     EXPECT_TRUE(calls.contains(QStringLiteral("id:1041"))) << calls.join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(calls.contains(QStringLiteral("id:1033")));
     const QStringList spoken = spokenTexts(w.character);
-    ASSERT_EQ(spoken.size(), 16) << spoken.join(QLatin1Char('|')).toStdString(); // 15 lines and the end phrase
+    ASSERT_EQ(spoken.size(), 17) << spoken.join(QLatin1Char('|')).toStdString(); // 16 lines and the end phrase
     EXPECT_EQ(spoken.first(), QStringLiteral(u"●現在の設定値"));
     EXPECT_EQ(spoken.at(1), QStringLiteral(u"対象言語：英語"));
     EXPECT_EQ(spoken.at(13), QStringLiteral(u"ﾌｧｲﾙ内のﾏｲﾅｽ記号列：区切らない"));

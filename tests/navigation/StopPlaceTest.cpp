@@ -17,7 +17,7 @@ struct Row {
 // A paragraph in each reader's language, read from the caret at the top.
 const Row rows[] = {
     {2, u"Saluton, amiko! Kiel vi fartas?\r\nMi fartas bone.", {u"Saluton, amiko!", u"Kiel vi fartas?", u"Mi fartas bone."}},
-    {0, u"今日は晴れです。Saluton, amiko! 明日も。", {u"今日は晴れです。", u"Saluton, amiko!", u"明日も。"}},
+    {0, u"今日は晴れです。Saluton, amiko! 明日も。", {u"今日は晴れです。", u"Saluton,", u"amiko!", u"明日も。"}},
     {1, u"今日は晴れです。明日は雨です。", {u"今日は晴れです。", u"明日は雨です。"}},
     {4, u"Hello there. How are you?\r\nFine, thanks.", {u"Hello there.", u"How are you?", u"Fine, thanks."}},
     {10, u"Konnichiwa. Ogenki desu ka?", {u"Konnichiwa.", u"Ogenki desu ka?"}},

@@ -53,11 +53,12 @@ TEST_F(Pause, ReadStopArrowKeysAndLineKeysEndAPause)
         {"F2", F2_Click, "stop"},
         {"F3 at the top", F3_Click, "resume"},
     };
-    st.readUnit = 2; // words
     for (const auto& [name, command, firstCall] : commands) {
         Ichiji_Click(w.ctx);
         ASSERT_TRUE(w.view.paused) << name;
         w.character.calls.clear();
+        w.textBox.setSelection(0, 0); // a Read before has left the caret at the end
+        st.readUnit = 2;               // the arrow keys by word; a Read sets the chunk unit
         command(w.ctx);
         ASSERT_FALSE(w.character.calls.isEmpty()) << name;
         EXPECT_EQ(w.character.calls.first(), QString::fromLatin1(firstCall)) << name;
