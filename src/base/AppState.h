@@ -33,6 +33,10 @@ struct AppState {
     QString filePath;            // "" for pasted text
     int blockCount = 0;
     int blockIndex = 0;
+    qint64 fileSize = -1;        // the file shown as it was opened: its size (-1 for none)
+    qint64 fileModified = 0;     // and its modification time, ms since 1970
+    int placeBlock = 0;          // where the file shown was read: the block (0-based)
+    int placeStart = 0;          // and the start of the sentence last said in it
     // The text box's size in twips as last set; a window made too small to fit it
     // leaves that side as it was.
     int textBoxWidth = 0;

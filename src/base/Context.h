@@ -14,6 +14,7 @@ class Dialogs;
 class EventPump;
 class KeySender;
 class MainView;
+class PlaceFile;
 class SettingsFile;
 class TextBox;
 
@@ -36,6 +37,8 @@ struct Context {
     SettingsFile* settings = nullptr;
     EventPump* events = nullptr;
     MainView* view = nullptr;
+    // Where each text file was last read; none stored when null.
+    PlaceFile* placeFile = nullptr;
     // The readings of single kanji, for the character unit of the arrow keys; none when null.
     const KanjiDictionary* kanji = nullptr;
 

@@ -103,6 +103,11 @@ void followSpeech(Context& ctx)
         return;
     ctx.character->setUtteranceHook([&ctx](const QString& utterance) {
         const SpokenPlaces::Range place = ctx.places.heard(utterance);
+        AppState& s = ctx.state;
+        if (place.valid() && !s.filePath.isEmpty() && s.blockIndex < s.blockCount) {
+            s.placeBlock = s.blockIndex;
+            s.placeStart = place.start;
+        }
         if (!ctx.textBox)
             return;
         if (place.valid() && ctx.state.showReadingPlace != 0)

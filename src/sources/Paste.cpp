@@ -6,6 +6,7 @@
 #include "platform/TextBox.h"
 #include "reading/ReadCommand.h"
 #include "reading/WindowStatus.h"
+#include "sources/FilePlaces.h"
 #include "sources/Latin3Letters.h"
 
 namespace {
@@ -15,6 +16,7 @@ namespace {
 void clearText(Context& ctx)
 {
     Chushi_Click(ctx);
+    leaveFile(ctx);
     ctx.state.filePath.clear();
     setCaption(ctx);
     if (ctx.textBox)

@@ -10,6 +10,7 @@
 #include "app/qt/StartupTimer.h"
 #include "character/espeak/EspeakEngine.h"
 #include "platform/IniSettingsFile.h"
+#include "platform/PlaceFile.h"
 #include "character/SpeechCharacter.h"
 #include "character/qt/AudioSinkFactory.h"
 #include "character/qt/ParrotWindow.h"
@@ -67,6 +68,8 @@ int runLiravo(int argc, char** argv)
     ctx.keys = &keys;
     ctx.events = &events;
     ctx.settings = &settings;
+    PlaceFile places(PlaceFile::defaultPath());
+    ctx.placeFile = &places;
     ctx.kanji = &KanjiDictionary::installed();
 
     std::optional<LiravoWindow> window;

@@ -1,0 +1,16 @@
+#pragma once
+
+struct Context;
+
+// Each text file remembers where it was read, in the file of reading places.
+
+// The file shown is left (another file is opened, the text box is emptied for a
+// paste, the program ends): its block and the start of the sentence last said there
+// are stored. Nothing for pasted text.
+void leaveFile(Context& ctx);
+
+// After a file has been opened and its first block shown: it becomes the latest file
+// used, and when a place is stored for it and its size and modification time are as
+// they were then, the question "前回の続き（区切り N）から読みますか？"; Yes shows that block
+// with the reading start and the caret at that sentence.
+void offerLastPlace(Context& ctx);
