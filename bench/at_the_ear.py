@@ -10,7 +10,7 @@ the first loud sample (the last one for Stop), with the espeak-ng command and sp
   start -> greeting        the program launched until Papago's greeting is heard
   Read -> first sound      Alt+Y with the caret at the top; Stop (Alt+A) two seconds later
   Stop -> last sound       the last sound heard after Alt+A
-  Pause -> last sound      Alt+P a second and a half into a Read
+  Pause -> last sound      Alt+P 1.2 s or more into a Read, while a word is heard
   Resume -> first sound    Alt+P again a second later (then Stop)
   word Right -> first sound  the word unit, one Right key after another
   F2 -> first sound        one line after another
@@ -106,6 +106,12 @@ class Monitor:
         with self.lock:
             return np.frombuffer(b"".join(self.chunks), dtype=np.int16).astype(np.float64)
 
+    def sounding(self, ms=20):
+        """Whether the last ms recorded are sound."""
+        with self.lock:
+            tail = b"".join(self.chunks[-8:])[-int(RATE * ms / 1000) * 2:]
+        return len(tail) > 0 and int(np.max(np.abs(np.frombuffer(tail, dtype=np.int16).astype(np.int32)))) >= LOUD
+
     def index(self, moment):
         """The sample that sounded at this moment: over the reads of the next seconds, the earliest
         "moment of the read minus the samples so far" is taken for the moment of sample 0. A read
@@ -192,7 +198,7 @@ class Run:
         self.work = tempfile.mkdtemp(prefix="liravo-ear.")
         self.env = dict(os.environ)
         for name, sub in (("XDG_RUNTIME_DIR", "run"), ("HOME", "home"), ("XDG_CONFIG_HOME", "home/.config"),
-                          ("XDG_CACHE_HOME", "home/.cache")):
+                          ("XDG_CACHE_HOME", "home/.cache"), ("XDG_STATE_HOME", "home/.local/state")):
             self.env[name] = os.path.join(self.work, sub)
             os.makedirs(self.env[name], exist_ok=True)
         os.chmod(self.env["XDG_RUNTIME_DIR"], 0o700)
@@ -345,7 +351,12 @@ class Run:
             self.keys.press("ctrl+Home")
             time.sleep(0.3)
             self.event("Read", self.keys.press("alt+y"))
-            time.sleep(1.5)
+            # Into a word, not into the silence between two sentences: that silence would be
+            # counted as the time resume takes.
+            time.sleep(1.2)
+            give_up = time.monotonic() + 1.0
+            while not self.monitor.sounding() and time.monotonic() < give_up:
+                time.sleep(0.003)
             self.event("Pause", self.keys.press("alt+p"))
             time.sleep(1.0)
             self.event("Resume", self.keys.press("alt+p"))
