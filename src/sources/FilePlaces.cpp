@@ -8,6 +8,7 @@
 #include "reading/WindowStatus.h"
 #include "sources/TextFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -41,6 +42,24 @@ void goTo(Context& ctx, int block, int start)
 }
 
 } // namespace
+
+QStringList recentFiles(Context& ctx)
+{
+    return ctx.placeFile ? ctx.placeFile->recent(recentFileCount) : QStringList();
+}
+
+QString recentCaption(int index, const QString& path)
+{
+    const QFileInfo file(path);
+    return QStringLiteral("&%1 %2 (%3)").arg(index + 1).arg(file.fileName(), QDir::toNativeSeparators(file.path()));
+}
+
+void saikinMN_Click(Context& ctx, int index)
+{
+    const QStringList files = recentFiles(ctx);
+    if (index >= 0 && index < files.size())
+        openChosenFile(ctx, files.at(index));
+}
 
 void leaveFile(Context& ctx)
 {

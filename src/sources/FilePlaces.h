@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 struct Context;
 
 // Each text file remembers where it was read, in the file of reading places.
@@ -14,3 +17,12 @@ void leaveFile(Context& ctx);
 // they were then, the question "前回の続き（区切り N）から読みますか？"; Yes shows that block
 // with the reading start and the caret at that sentence.
 void offerLastPlace(Context& ctx);
+
+// "最近使ったファイル": the files used last, the latest first, at most this many.
+inline constexpr int recentFileCount = 8;
+QStringList recentFiles(Context& ctx);
+// The caption of entry index (0-based): its number as the access key, the file's name,
+// then its folder ("&1 libro.txt (/home/hanako/tekstoj)").
+QString recentCaption(int index, const QString& path);
+// Opens the file of entry index as the chooser would.
+void saikinMN_Click(Context& ctx, int index);

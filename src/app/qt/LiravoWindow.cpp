@@ -17,6 +17,7 @@
 #include "navigation/StartPosition.h"
 #include "platform/qt/MainTextEdit.h"
 #include "platform/qt/QtTextBox.h"
+#include "sources/FilePlaces.h"
 #include "sources/Paste.h"
 #include "sources/TextFile.h"
 #include "sources/qt/FileWindow.h"
@@ -264,6 +265,7 @@ void LiravoWindow::connectHandlers()
     button("Ichiji", [this] { Ichiji_Click(ctx_); });
     connectSettings();
     connectNavigation();
+    connectRecentFiles();
     handle("fimigi(0)", [this] {
         ending_ = true;
         fimigi_Click(ctx_, 0);
@@ -330,6 +332,26 @@ void LiravoWindow::connectSources()
 
 // The arrow keys and buttons, F2 and F3 (from anywhere in the window: their keys are
 // window shortcuts), the start-position and search menus.
+// "最近使ったファイル": its entries are made anew each time the File menu opens; the
+// submenu is greyed while no file has been used.
+void LiravoWindow::connectRecentFiles()
+{
+    for (int i = 0; i < recentFileCount; ++i) {
+        QAction* entry = action(QStringLiteral("saikinMN(%1)").arg(i));
+        entry->setEnabled(true);
+        connect(entry, &QAction::triggered, this, [this, i] { saikinMN_Click(ctx_, i); });
+    }
+    connect(action(QStringLiteral("fileM"))->menu(), &QMenu::aboutToShow, this, [this] {
+        const QStringList files = recentFiles(ctx_);
+        action(QStringLiteral("saikinM"))->setEnabled(!files.isEmpty());
+        for (int i = 0; i < recentFileCount; ++i) {
+            QAction* entry = action(QStringLiteral("saikinMN(%1)").arg(i));
+            entry->setVisible(i < files.size());
+            entry->setText(i < files.size() ? recentCaption(i, files.at(i)) : QString());
+        }
+    });
+}
+
 void LiravoWindow::connectNavigation()
 {
     watchTextBox(ctx_);

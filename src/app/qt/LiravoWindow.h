@@ -62,6 +62,7 @@ private:
     void connectSettings();
     void connectSettingsMenus();
     void connectNavigation();
+    void connectRecentFiles();
     QAction* enable(const QString& name);
     void connectSources();
 

@@ -1,6 +1,7 @@
 #include "base/Context.h"
 #include "app/qt/LiravoWindow.h"
 #include "support/Fakes.h"
+#include "platform/PlaceFile.h"
 #include "platform/qt/MainTextEdit.h"
 
 #include <QAbstractButton>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -64,6 +66,7 @@ TEST_F(WindowFixture, MenusCarryTheirCaptionsAndKeys)
 {
     const Caption expected[] = {
         {"fileM", u"ﾌｧｲﾙ(&F)"}, {"hiraku", u"開く(ｺﾓﾝﾀﾞｲｱﾛｸﾞﾎﾞｯｸｽ)"}, {"hiraku2", u"開く(音声対応)"},
+        {"saikinM", u"最近使ったファイル"},
         {"readN", u"続きを表示(&N)"}, {"FLbango", u"番号を入力して表示"}, {"kugiriM", u"ﾏｲﾅｽ記号列"},
         {"kugiri(0)", u"区切らない"}, {"kugiri(1)", u"区切る"}, {"fimigi(0)", u"終了(&X)"},
         {"kotoba", u"言語（&L）"}, {"LINgvo(0)", u"日本語・ｴｽﾍﾟﾗﾝﾄ(&N)"}, {"LINgvo(2)", u"エスペラント(&E)"},
@@ -230,3 +233,38 @@ TEST_F(WindowFixture, TabReachesEveryControlInReadingOrder)
 }
 
 } // namespace
+
+// "最近使ったファイル" lists the files used last, the latest first, numbered 1 to 8 as access
+// keys, each with its folder; an entry opens its file. Greyed while no file has been used.
+TEST_F(WindowFixture, RecentFilesAreTheLastEightUsedNumberedAsAccessKeys)
+{
+    QTemporaryDir dir;
+    PlaceFile places(dir.filePath(QStringLiteral("places")));
+    ctx.placeFile = &places;
+    QMenu* file = window->action(QStringLiteral("fileM"))->menu();
+    emit file->aboutToShow();
+    EXPECT_FALSE(window->action(QStringLiteral("saikinM"))->isEnabled());
+
+    const auto name = [&](int i) { return dir.filePath(QStringLiteral("teksto%1.txt").arg(i)); };
+    for (int i = 0; i < 9; ++i)
+        ASSERT_TRUE(places.remember({name(i), 1, 1, 0, 0}));
+    emit file->aboutToShow();
+    EXPECT_TRUE(window->action(QStringLiteral("saikinM"))->isEnabled());
+    QStringList shown;
+    for (QAction* entry : window->action(QStringLiteral("saikinM"))->menu()->actions())
+        if (entry->isVisible())
+            shown << entry->text();
+    ASSERT_EQ(shown.size(), 8);
+    EXPECT_EQ(shown.first(), QStringLiteral("&1 teksto8.txt (%1)").arg(dir.path()));
+    EXPECT_EQ(shown.last(), QStringLiteral("&8 teksto1.txt (%1)").arg(dir.path()));
+
+    QFile text(name(7));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("Saluton.\r\n");
+    text.close();
+    window->action(QStringLiteral("saikinMN(1)"))->trigger();
+    EXPECT_EQ(ctx.state.filePath, name(7));
+    EXPECT_TRUE(window->textBox().text().startsWith(QStringLiteral("Saluton.")));
+    emit file->aboutToShow();
+    EXPECT_EQ(window->action(QStringLiteral("saikinMN(0)"))->text(), QStringLiteral("&1 teksto7.txt (%1)").arg(dir.path()));
+}
