@@ -104,7 +104,8 @@ void followSpeech(Context& ctx)
     ctx.character->setUtteranceHook([&ctx](const QString& utterance) {
         const SpokenPlaces::Range place = ctx.places.heard(utterance);
         AppState& s = ctx.state;
-        if (place.valid() && !s.filePath.isEmpty() && s.blockIndex < s.blockCount) {
+        // The guide may stand in the text box of a file: its sentences are no place in the file.
+        if (place.valid() && !s.filePath.isEmpty() && s.helpMode == 0 && s.blockIndex < s.blockCount) {
             s.placeBlock = s.blockIndex;
             s.placeStart = place.start;
         }
