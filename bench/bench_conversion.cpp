@@ -44,11 +44,11 @@ struct NamedConvert {
 std::vector<NamedConvert> routines()
 {
     return {
-        {"henkan1", [](Context& c, const QString& w, QString& r) { henkan(c, w, r, 1, vortTAP); }},
-        {"henkan0", [](Context& c, const QString& w, QString& r) { henkan(c, w, r, 0, vortK); }},
-        {"vortTAP", [](Context& c, const QString& w, QString& r) { vortTAP(c, w, r); }},
-        {"vortK", [](Context& c, const QString& w, QString& r) { vortK(c, w, r); }},
-        {"vortR", [](Context& c, const QString& w, QString& r) { vortR(c, w, r); }},
+        {"henkan1", [](Context& c, const QString& w, QString& r) { r = henkan(c, w, ConvMode::italian, italianRespelling); }},
+        {"henkan0", [](Context& c, const QString& w, QString& r) { r = henkan(c, w, ConvMode::japanese, katakanaTranscription); }},
+        {"vortTAP", [](Context& c, const QString& w, QString& r) { r = vortTAP(w, c.state.noNotationMarks); }},
+        {"vortK", [](Context& c, const QString& w, QString& r) { r = vortK(w, c.state.noNotationMarks); }},
+        {"vortR", [](Context&, const QString& w, QString& r) { r = vortR(w); }},
     };
 }
 

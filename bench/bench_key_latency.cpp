@@ -90,7 +90,7 @@ Rig& rigOf(int length)
     return *rig;
 }
 
-void keyToFirstSample(benchmark::State& state, int unit, Qt::Key key)
+void keyToFirstSample(benchmark::State& state, ReadUnit unit, Qt::Key key)
 {
     Rig& rig = rigOf(int(state.range(0)));
     rig.ctx.state.readUnit = unit;
@@ -117,7 +117,7 @@ void keyToFirstSample(benchmark::State& state, int unit, Qt::Key key)
 void sentenceLeftHandled(benchmark::State& state)
 {
     Rig& rig = rigOf(int(state.range(0)));
-    rig.ctx.state.readUnit = arrowUnit::sentence;
+    rig.ctx.state.readUnit = ReadUnit::sentence;
     const int caret = rig.middle();
     for (auto _ : state) {
         rig.box.setSelection(caret, 0);
@@ -142,12 +142,12 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    const std::pair<const char*, std::pair<int, Qt::Key>> cases[] = {
-        {"key_to_first_sample/character/right", {arrowUnit::character, Qt::Key_Right}},
-        {"key_to_first_sample/character/left", {arrowUnit::character, Qt::Key_Left}},
-        {"key_to_first_sample/word/right", {arrowUnit::word, Qt::Key_Right}},
-        {"key_to_first_sample/word/left", {arrowUnit::word, Qt::Key_Left}},
-        {"key_to_first_sample/sentence/right", {arrowUnit::sentence, Qt::Key_Right}},
+    const std::pair<const char*, std::pair<ReadUnit, Qt::Key>> cases[] = {
+        {"key_to_first_sample/character/right", {ReadUnit::character, Qt::Key_Right}},
+        {"key_to_first_sample/character/left", {ReadUnit::character, Qt::Key_Left}},
+        {"key_to_first_sample/word/right", {ReadUnit::word, Qt::Key_Right}},
+        {"key_to_first_sample/word/left", {ReadUnit::word, Qt::Key_Left}},
+        {"key_to_first_sample/sentence/right", {ReadUnit::sentence, Qt::Key_Right}},
     };
     for (const auto& [name, c] : cases) {
         const auto [unit, key] = c;

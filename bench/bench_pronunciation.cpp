@@ -169,18 +169,14 @@ struct Bench {
 
     QString respelled(const QString& esperanto)
     {
-        ctx.state.convMode = 1;
-        QString result;
-        henkan(ctx, toXNotation(esperanto), result, 1, vortTAP);
-        return result.trimmed();
+        ctx.state.convMode = ConvMode::italian;
+        return henkan(ctx, toXNotation(esperanto), ConvMode::italian, italianRespelling).trimmed();
     }
 
     QString transcribed(const QString& esperanto)
     {
-        ctx.state.convMode = 3;
-        QString result;
-        henkan(ctx, toXNotation(esperanto), result, 0, vortK);
-        return result;
+        ctx.state.convMode = ConvMode::japanese;
+        return henkan(ctx, toXNotation(esperanto), ConvMode::japanese, katakanaTranscription);
     }
 
     void readWord(Readings& r, const QString& word, const QString& spelled, const QString& reference,

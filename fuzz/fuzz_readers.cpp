@@ -25,9 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AppState& s = ctx.state;
     s.languageSetting = s.readingLanguage = data[0] % lang::count;
     s.wordByWord = data[1] & 1;
-    s.balloonMode = (data[1] >> 1) & 1;
+    s.balloonMode = (data[1] >> 1) & 1 ? BalloonMode::converted : BalloonMode::source;
     s.ignoreQuoteMark = (data[1] >> 2) & 1;
-    s.convMode = (data[1] >> 3) & 1 ? 3 : 1;
+    s.convMode = (data[1] >> 3) & 1 ? ConvMode::japanese : ConvMode::italian;
     s.charsPerRead = chunkSizes[(data[1] >> 4) & 3];
     s.characterShown = 1;
     textBox.setText(fuzzText(data + 2, size - 2));

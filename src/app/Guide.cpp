@@ -46,7 +46,7 @@ QString johosb(const QString& label, int checkBoxValue)
 
 QString reportLine(const Context& ctx, const Setting& setting)
 {
-    const int value = ctx.state.*setting.field;
+    const int value = setting.valueIn(ctx.state);
     const QString label = fromView(setting.reportLabel);
     switch (setting.reportForm) {
     case ReportForm::language:
@@ -87,7 +87,6 @@ void helpsb_Click(Context& ctx, int index)
 {
     if (index < 0 || index >= guideEntryCount)
         return;
-    if (ctx.textBox)
-        ctx.textBox->setText(guideText(ctx, index));
-    ctx.state.helpMode = 1;
+    ctx.textBox->setText(guideText(ctx, index));
+    ctx.state.helpMode = true;
 }

@@ -11,16 +11,13 @@ namespace {
 void endProgram(Context& ctx)
 {
     leaveFile(ctx);
-    if (ctx.events)
-        ctx.events->endProgram(0);
+    ctx.events->endProgram(0);
 }
 
 } // namespace
 
 void CHANGSIZ(Context& ctx)
 {
-    if (!ctx.view)
-        return;
     AppState& s = ctx.state;
     const int width = ctx.view->windowWidth();
     const int height = ctx.view->windowHeight();
@@ -35,8 +32,7 @@ void CHANGSIZ(Context& ctx)
 
 void Form_QueryUnload(Context& ctx)
 {
-    if (ctx.dialogs)
-        ctx.dialogs->message(QStringLiteral(u"終了します"));
+    ctx.dialogs->message(QStringLiteral(u"終了します"));
     endProgram(ctx);
 }
 

@@ -22,8 +22,7 @@ constexpr const Setting& charsPerReadRow = settingSetBy("mojiMN");
 
 void focusTextBox(Context& ctx)
 {
-    if (ctx.textBox)
-        ctx.textBox->setFocus();
+    ctx.textBox->setFocus();
 }
 
 // A ticked box is unticked, and its click handling runs as if the user had done it;
@@ -32,10 +31,7 @@ void untick(Context& ctx, const Setting& box)
 {
     if (checkBoxValue(ctx, box) == 0)
         return;
-    if (ctx.view)
-        ctx.view->setCheckBoxValue(QString::fromLatin1(box.control), 0);
-    else
-        ctx.state.*box.field = 0;
+    ctx.view->setCheckBoxValue(QString::fromLatin1(box.control), 0);
     if (&box == &slowlyBox)
         slowly_Click(ctx);
     else
@@ -50,7 +46,7 @@ void resetSetting(Context& ctx, const Setting& setting)
         untick(ctx, setting);
         return;
     }
-    ctx.state.*setting.field = setting.resetValue;
+    setting.setIn(ctx.state, setting.resetValue);
     writeIniNum(ctx, setting.keyText(), setting.resetValue);
 }
 
@@ -62,8 +58,8 @@ void resetSettings(Context& ctx)
     AppState& s = ctx.state;
     s.lineSegmentEnd = 0;
     s.lineSegmentStart = 0;
-    s.helpMode = 0;
-    if (s.characterShown == 1)
+    s.helpMode = false;
+    if (s.characterShown)
         genieSUB(ctx, QStringLiteral("Stop"), QString(), QStringLiteral("settei"));
     for (const Setting* setting : settingsInOrder(&Setting::resetStep))
         resetSetting(ctx, *setting);
@@ -106,14 +102,14 @@ void chooseSetting(Context& ctx, const Setting& setting, int index)
 {
     if (index < setting.low || index > setting.high)
         return;
-    ctx.state.*setting.field = index;
+    setting.setIn(ctx.state, index);
     writeIniNum(ctx, setting.keyText(), index);
     text1Focus(ctx);
 }
 
 int checkBoxValue(const Context& ctx, const Setting& box)
 {
-    return ctx.view ? ctx.view->checkBoxValue(QString::fromLatin1(box.control)) : ctx.state.*box.field;
+    return ctx.view->checkBoxValue(QString::fromLatin1(box.control));
 }
 
 void MenuChoice::operator()(Context& ctx, int index) const
@@ -128,7 +124,7 @@ void MenuChoice::operator()(Context& ctx, int index) const
 
 int MenuValue::operator()(const AppState& s) const
 {
-    return setting == &charsPerReadRow ? charsPerReadEntry(s) : s.*setting->field;
+    return setting == &charsPerReadRow ? charsPerReadEntry(s) : setting->valueIn(s);
 }
 
 void lingvo_Click(Context& ctx, int index)
@@ -154,27 +150,28 @@ void mojiMN_Click(Context& ctx, int index)
     writeIniNum(ctx, charsPerReadRow.keyText(), ctx.state.charsPerRead);
 }
 
-void kanjiyomi_Click(Context& ctx)
+void toggleSetting(Context& ctx, const Setting& setting)
 {
-    AppState& s = ctx.state;
-    s.kanjiReadings = s.kanjiReadings == 0 ? 1 : 0;
-    writeIniNum(ctx, QStringLiteral("kanjiyomi"), s.kanjiReadings);
-    text1Focus(ctx);
-}
-
-void hyouji_Click(Context& ctx)
-{
-    AppState& s = ctx.state;
-    s.showReadingPlace = s.showReadingPlace == 0 ? 1 : 0;
-    writeIniNum(ctx, QStringLiteral("hyouji"), s.showReadingPlace);
-    if (s.showReadingPlace == 0 && ctx.textBox)
+    const bool on = setting.valueIn(ctx.state) == 0;
+    setting.setIn(ctx.state, on ? 1 : 0);
+    writeIniNum(ctx, setting.keyText(), on ? 1 : 0);
+    if (!ctx.state.showReadingPlace) // the mark of the words being said goes at once
         ctx.textBox->setHighlight(0, 0);
     text1Focus(ctx);
 }
 
+std::vector<const Setting*> settingsWithCheckItems()
+{
+    std::vector<const Setting*> rows;
+    for (const Setting& s : settingsTable)
+        if (s.checkItem)
+            rows.push_back(&s);
+    return rows;
+}
+
 void menuS_Click(Context& ctx, int index)
 {
-    if (index == resetEntry && ctx.dialogs && ctx.dialogs->question(QStringLiteral(u"設定を初期値にしますか")))
+    if (index == resetEntry && ctx.dialogs->question(QStringLiteral(u"設定を初期値にしますか")))
         resetSettings(ctx);
     text1Focus(ctx);
 }
@@ -184,23 +181,22 @@ void OptionY_Click(Context& ctx, int index)
     if (index < 0 || index >= arrowKeyUnitCount)
         return;
     AppState& s = ctx.state;
-    s.stopFlag = 0;
+    s.stopFlag = false;
     GenieLoad(ctx);
     // Straight to the character, past the command routine: the arrow keys read in
     // Japanese from here. The routine's record of the voice in force is left as it
     // was, so the next chunk reading sets its own voice again. A missing Japanese
     // voice is not this command's to report: the first Japanese utterance does.
-    if (ctx.character)
-        ctx.character->setLanguageId(languageId::japanese);
+    ctx.character->setLanguageId(languageId::japanese);
     focusTextBox(ctx);
-    s.readUnit = index + 1;
+    s.readUnit = static_cast<ReadUnit>(index + 1); // the units follow the chunk in order
 }
 
 void OPTF1_Click(Context& ctx, int index)
 {
     if (index < 0 || index >= balloonOptionCount)
         return;
-    ctx.state.balloonMode = index;
+    ctx.state.balloonMode = static_cast<BalloonMode>(index);
     focusTextBox(ctx);
 }
 
@@ -209,7 +205,7 @@ void OPTF1_Click(Context& ctx, int index)
 void slowly_Click(Context& ctx)
 {
     ctx.state.wordByWord = checkBoxValue(ctx, slowlyBox);
-    if (ctx.state.sendEsc == 0)
+    if (!ctx.state.sendEsc)
         text1Focus(ctx);
 }
 

@@ -17,15 +17,15 @@ QStringList readingOptions(const AppState& s)
                            QStringLiteral("--pitch"), QString::number(s.foreignPitch),
                            QStringLiteral("--speedj"), QString::number(s.japaneseSpeed),
                            QStringLiteral("--pitchj"), QString::number(s.japanesePitch)};
-    const auto flag = [&options](int on, const char* option) {
-        if (on != 0)
+    const auto flag = [&options](bool on, const char* option) {
+        if (on)
             options << QString::fromLatin1(option);
     };
     flag(s.wordByWord, "--word-by-word");
-    flag(s.balloonMode, "--balloon-converted");
+    flag(s.balloonMode == BalloonMode::converted, "--balloon-converted");
     flag(s.ignoreQuoteMark, "--ignore-quote");
     flag(s.startMessage, "--start-message");
-    if (s.endMessage == 0)
+    if (!s.endMessage)
         options << QStringLiteral("--no-end-message");
     return options;
 }
@@ -56,7 +56,7 @@ QString defaultSoundFile(const Context& ctx)
 
 bool hasTextToSave(const Context& ctx)
 {
-    return fileIsOpen(ctx.state) || (ctx.textBox && ctx.textBox->length() > 0);
+    return fileIsOpen(ctx.state) || ctx.textBox->length() > 0;
 }
 
 QString nothingToSaveMessage()
@@ -71,17 +71,16 @@ SoundSaveRun soundSaveRun(const Context& ctx, const QString& target)
     run.arguments = readingOptions(s) << QStringLiteral("--progress") << QStringLiteral("--out") << target;
     if (!s.filePath.isEmpty())
         run.arguments << QStringLiteral("--title") << QFileInfo(s.filePath).completeBaseName();
-    const bool selection = ctx.textBox && ctx.textBox->selLength() > 0;
+    const bool selection = ctx.textBox->selLength() > 0;
     if (!selection && fileIsOpen(s)) {
         run.arguments << QStringLiteral("--blocks");
-        if (ctx.files.fileSplitOnDashes != 0)
+        if (ctx.files.fileSplitOnDashes)
             run.arguments << QStringLiteral("--split-on-dashes");
         run.arguments << s.filePath;
         return run;
     }
     run.arguments << QStringLiteral("-");
-    if (ctx.textBox)
-        run.input = (selection ? ctx.textBox->selectedText() : ctx.textBox->text()).toUtf8();
+    run.input = (selection ? ctx.textBox->selectedText() : ctx.textBox->text()).toUtf8();
     return run;
 }
 

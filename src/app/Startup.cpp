@@ -17,14 +17,13 @@ namespace {
 
 bool fail(Context& ctx, const QString& message)
 {
-    if (ctx.dialogs)
-        ctx.dialogs->message(message);
+    ctx.dialogs->message(message);
     return false;
 }
 
 bool loadCharacter(Context& ctx, const StartupOptions& options)
 {
-    if (!ctx.character || !ctx.character->load(options.characterName, options.characterFile).ok())
+    if (!ctx.character->load(options.characterName, options.characterFile).ok())
         return fail(ctx, QStringLiteral(u"Peedy SET　エラー"));
     // Set directly, not through the command routine: the first utterance still sets
     // the engine again, since nothing has been recorded as sent.
@@ -39,10 +38,10 @@ void greet(Context& ctx)
 {
     AppState& s = ctx.state;
     ctx.character->show();
-    s.characterShown = 1;
+    s.characterShown = true;
     ctx.character->speak(QStringLiteral("\\Map=\"saluu'ton!\"=\"Saluton !\"\\ "));
-    if (s.characterVisibility != 0) {
-        s.characterShown = 0;
+    if (s.characterVisibility == CharacterVisibility::whileReading) {
+        s.characterShown = false;
         ctx.character->hide();
     }
 }
@@ -54,7 +53,7 @@ void readSettings(Context& ctx, const QString& programFolder)
     AppState& s = ctx.state;
     for (const Setting& setting : settingsTable)
         if (setting.stored())
-            s.*setting.field = readIniNumber(ctx, setting.key);
+            setting.setIn(s, readIniNumber(ctx, setting.key));
     s.readingLanguage = s.languageSetting;
     s.lastFolder = readIni(ctx, QString::fromUtf16(lastFolderKey.data(), qsizetype(lastFolderKey.size())),
                            programFolder);
@@ -69,8 +68,6 @@ void sizeWindow(Context& ctx)
     constexpr int height = 6300;
     s.textBoxWidth = width - 400;
     s.textBoxHeight = height - 2200;
-    if (!ctx.view)
-        return;
     ctx.view->setWindowSize(width, height);
     ctx.view->setTextBoxSize(s.textBoxWidth, s.textBoxHeight);
 }
@@ -94,13 +91,12 @@ bool Form_Load(Context& ctx, const StartupOptions& options)
         options.buildWindow();
 
     // The language, speed and pitch tables and the shared strings are constants.
-    s.convMode = 1;
+    s.convMode = ConvMode::italian;
     setCaption(ctx);
     sizeWindow(ctx);
-    s.helpMode = 0;
+    s.helpMode = false;
     showStatus(ctx);
-    if (ctx.view)
-        ctx.view->setTestMenuVisible(showsTestMenu(options.programFolder));
+    ctx.view->setTestMenuVisible(showsTestMenu(options.programFolder));
     return true;
 }
 

@@ -2,9 +2,26 @@
 
 #include <QString>
 
+// Which unit Read and the arrow keys read: the chunk (Read, Continue), or what an arrow
+// key passes, as the option buttons "文字(&M)", "単語(&T)", "文(&B)" set it.
+enum class ReadUnit { chunk, character, word, sentence };
+
+// The voice the Esperanto of a reading is converted for: the Italian voice (respelled)
+// until a Japanese reading, the Japanese voice (katakana) from then on.
+enum class ConvMode { italian, japanese };
+
+// What the balloon shows while the voice speaks: the text as written, or as converted.
+enum class BalloonMode { source, converted };
+
+// When the parrot is on screen ("PEEDY").
+enum class CharacterVisibility { always, whileReading };
+
+// How the file-selection window says where it is ("mesflg").
+enum class ListSpeechMode { none, clipboard, character };
+
 // The shared reading state and the settings held in memory. One instance lives in
-// the Context; every routine reads and writes it there. Integers are flags or small
-// indexes: 0 is false, any other value true, unless the comment says otherwise.
+// the Context; every routine reads and writes it there. The settings are written to
+// and read from the settings file as numbers (the settings table converts them).
 struct AppState {
     // Reading state.
     int languageSetting = 0;     // language index ("言語"), see base/Languages.h
@@ -12,22 +29,22 @@ struct AppState {
     int readStart = 0;           // 0-based offset in the text box where the chunk starts
     int readLength = 0;          // characters in the current chunk
     int charsPerRead = 2000;     // "文字数"
-    int readUnit = 0;            // 0 chunk (Read, Continue); 1 character, 2 word, 3 sentence (arrow keys)
-    int stopFlag = 0;
-    int helpMode = 0;            // 1 while the text box shows a guide section or the report
-    int convMode = 1;            // 3 = Japanese voice (katakana), other = Italian voice
-    int noNotationMarks = 0;     // 1 when the chunk holds none of "^", "x", "X"
-    int ignoreQuoteMark = 0;     // ">無視(&Q)": drop the quote marks of quoted mail
-    int wordByWord = 0;          // "単語単位(&V)"
-    int balloonMode = 0;         // 0 balloon shows the source, 1 the converted text
+    ReadUnit readUnit = ReadUnit::chunk;
+    bool stopFlag = false;
+    bool helpMode = false;       // while the text box shows a guide section or the report
+    ConvMode convMode = ConvMode::italian;
+    bool noNotationMarks = false; // the chunk holds none of "^", "x", "X"
+    bool ignoreQuoteMark = false; // ">無視(&Q)": drop the quote marks of quoted mail
+    bool wordByWord = false;      // "単語単位(&V)"
+    BalloonMode balloonMode = BalloonMode::source;
     int continuePos = 0;         // where Continue resumes
     int lastReadCaret = 0;       // the caret when Read or Continue was last pressed
-    int askTopAtEnd = 0;         // 1 once a key has reached the text box: Read at the end asks
+    bool askTopAtEnd = false;    // once a key has reached the text box: Read at the end asks
     int lineSegmentEnd = 0;      // the line segment read last by F2/F3
     int lineSegmentStart = 0;
-    int lineSegmentFromTop = 0;  // 1 after a paste: the next F2 or F3 starts at the top
-    int characterShown = 0;
-    int paused = 0;              // 1 while "一時停止(&P)" holds the voice; any stop ends it
+    bool lineSegmentFromTop = false; // after a paste: the next F2 or F3 starts at the top
+    bool characterShown = false;
+    bool paused = false;         // while "一時停止(&P)" holds the voice; any stop ends it
     QString sentLanguageId;      // language ID last applied to the engine, as text
     QString requestedLanguageId; // language ID last requested with "id", as text
     QString filePath;            // "" for pasted text
@@ -43,17 +60,18 @@ struct AppState {
     int textBoxHeight = 0;
 
     // Settings held in memory (read at start-up, written when changed).
-    int characterVisibility = 0; // "PEEDY": 0 always shown, 1 only while reading
-    int startMessage = 0;        // "KAISI"
-    int endMessage = 1;          // "gxis"
-    int sendEsc = 0;             // "ESC"
+    CharacterVisibility characterVisibility = CharacterVisibility::always; // "PEEDY"
+    bool startMessage = false;   // "KAISI"
+    bool endMessage = true;      // "gxis"
+    bool sendEsc = false;        // "ESC"
     int foreignSpeed = 0;        // "speed": index into speedTable
     int foreignPitch = 0;        // "pit": index into pitchTable
     int japaneseSpeed = 0;       // "speedj"
     int japanesePitch = 0;       // "pitj"
-    int splitOnDashes = 0;       // "区切"
-    int listSpeechMode = 1;      // "mesflg": 0 none, 1 clipboard, 2 character
-    int showReadingPlace = 1;    // "hyouji": 1 = the words being said are marked in the text box
-    int kanjiReadings = 0;       // "kanjiyomi": 1 = a kanji named by the arrow keys is said with its readings
+    bool splitOnDashes = false;  // "区切"
+    ListSpeechMode listSpeechMode = ListSpeechMode::clipboard; // "mesflg"
+    bool kanjiReadings = false;  // "kanjiyomi": a kanji named by the arrow keys is said with its readings
+    bool showReadingPlace = true; // "hyouji": the words being said are marked in the text box
+    bool nextBlockAtEnd = false; // "区切次": Read and Continue at the end of a file's block go on into the next
     QString lastFolder;          // "zenkai"
 };

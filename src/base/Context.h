@@ -6,21 +6,15 @@
 #include "base/SearchState.h"
 #include "base/SpokenPlaces.h"
 #include "base/TraceLog.h"
+#include "platform/NullPorts.h"
 
-class Character;
 class KanjiDictionary;
-class Clipboard;
-class Dialogs;
-class EventPump;
-class KeySender;
-class MainView;
 class PlaceFile;
-class SettingsFile;
-class TextBox;
 
 // Everything a routine may touch: the shared state, the trace, and the ports to
 // the outside world. The ports are owned by whoever builds the context (the main
-// window, a command-line tool, a test) and outlive it.
+// window, a command-line tool, a test) and outlive it; a port nobody gave is a
+// stand-in that does nothing, so no routine asks whether a port is there.
 struct Context {
     AppState state;
     ReaderState reader;
@@ -29,14 +23,14 @@ struct Context {
     SpokenPlaces places;
     TraceLog trace;
 
-    Character* character = nullptr;
-    TextBox* textBox = nullptr;
-    Clipboard* clipboard = nullptr;
-    KeySender* keys = nullptr;
-    Dialogs* dialogs = nullptr;
-    SettingsFile* settings = nullptr;
-    EventPump* events = nullptr;
-    MainView* view = nullptr;
+    PortRef<Character, NullCharacter> character;
+    PortRef<TextBox, NullTextBox> textBox;
+    PortRef<Clipboard, NullClipboard> clipboard;
+    PortRef<KeySender, NullKeySender> keys;
+    PortRef<Dialogs, NullDialogs> dialogs;
+    PortRef<SettingsFile, NullSettingsFile> settings;
+    PortRef<EventPump, NullEventPump> events;
+    PortRef<MainView, NullMainView> view;
     // Where each text file was last read; none stored when null.
     PlaceFile* placeFile = nullptr;
     // The readings of single kanji, for the character unit of the arrow keys; none when null.

@@ -39,7 +39,7 @@ QString readIni(Context& ctx, const QString& key, const QString& defaultValue)
 {
     // The value is not cut at 89 bytes: that was the size of a fixed buffer, and
     // cutting a long or Japanese folder path there broke it in the middle.
-    return ctx.settings ? ctx.settings->read(key, defaultValue) : defaultValue;
+    return ctx.settings->read(key, defaultValue);
 }
 
 int readIniNumber(Context& ctx, std::u16string_view key)
@@ -62,7 +62,7 @@ int readIniNumber(Context& ctx, std::u16string_view key)
 
 bool writeIni(Context& ctx, const QString& key, const QString& text)
 {
-    return ctx.settings && ctx.settings->write(key, text);
+    return ctx.settings->write(key, text);
 }
 
 bool writeIniNum(Context& ctx, const QString& key, int number)

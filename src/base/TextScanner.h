@@ -35,7 +35,7 @@ protected:
     // Steps until the chunk ends or a Stop arrives, then says what is left.
     void walk()
     {
-        while (i_ < t_.size() && ctx_.state.stopFlag == 0)
+        while (i_ < t_.size() && !ctx_.state.stopFlag)
             step();
         speak();
     }
@@ -83,7 +83,7 @@ protected:
     // piece and is dropped; any other character joins the piece.
     void takePlain(QChar c, const CharSet& wordEnds)
     {
-        if (ctx_.state.wordByWord == 1 && wordEnds.contains(c))
+        if (ctx_.state.wordByWord && wordEnds.contains(c))
             speak();
         else
             acc_ += c;

@@ -1,7 +1,5 @@
 #include "esperanto/AccentedLetters.h"
 
-#include "base/AppState.h"
-
 // Each step rewrites the word in one left-to-right pass: the character before a
 // mark is always the last character already written, since everything before the
 // mark has been settled by then. This keeps long words linear.
@@ -77,12 +75,12 @@ void markHNotation(QString& word)
 
 } // namespace
 
-void markAccentedLetters(const AppState& state, QString& word)
+void markAccentedLetters(bool noNotationMarks, QString& word)
 {
     markTilde(word);
     markSuffix(word, QLatin1Char('^'));
     markSuffix(word, QLatin1Char('x'));
-    if (state.noNotationMarks != 1) {
+    if (!noNotationMarks) {
         // A text written with x-marks may still spell ĉi the Italian way, as "chi".
         const qsizetype at = word.indexOf(QLatin1StringView("chi"));
         if (at >= 0)

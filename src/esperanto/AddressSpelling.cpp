@@ -61,9 +61,9 @@ void spellMailAddress(QString& text, QStringView separator)
 
 } // namespace
 
-void spellAddress(const AppState& state, QString& text)
+void spellAddress(ConvMode convMode, QString& text)
 {
-    const QString separator = state.convMode == 3 ? QStringLiteral(" ") : QStringLiteral(", ");
+    const QString separator = convMode == ConvMode::japanese ? QStringLiteral(" ") : QStringLiteral(", ");
     const qsizetype scheme = text.indexOf(QLatin1StringView("://"));
     if (scheme >= 3 && scheme <= 5)
         spellUrl(text, separator);

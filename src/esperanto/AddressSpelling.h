@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QString>
+#include "base/AppState.h"
 
-struct AppState;
+#include <QString>
 
 // Spells a URL at the start of the piece, and an e-mail address, character by
 // character with the Esperanto names, each followed by a pause (", "; a single
 // blank for the Japanese voice). Rewrites the piece in place; a piece with no
 // address, or an address with a character no address may hold, is left as it is.
-// Reads state.convMode.
-void spellAddress(const AppState& state, QString& text);
+void spellAddress(ConvMode convMode, QString& text);

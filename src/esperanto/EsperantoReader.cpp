@@ -121,7 +121,7 @@ void Espsub1(Context& ctx, const QString& text)
 
 void speakWordByWord(Context& ctx, QString& piece, void (*speak)(Context& ctx, QString& piece))
 {
-    const qsizetype blank = ctx.state.wordByWord != 0 ? piece.indexOf(u' ') : -1;
+    const qsizetype blank = ctx.state.wordByWord ? piece.indexOf(u' ') : -1;
     if (blank >= 0) {
         QString first = piece.left(blank + 1);
         QString rest = piece.mid(blank + 1);
@@ -156,8 +156,7 @@ void Espsub3(Context& ctx, QString& piece)
     ctx.reader.sourcePiece = piece;
     const QString p = pieceToConvert(piece, loneMarks);
     if (!p.isEmpty()) {
-        QString result;
-        henkan(ctx, p, result, 1, vortTAP);
+        QString result = henkan(ctx, p, ConvMode::italian, italianRespelling);
         result.replace(u'>', QStringLiteral(" pliossig'no "));
         result.replace(u'\\', u' ');
         paroliESP(ctx, result);

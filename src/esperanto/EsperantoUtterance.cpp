@@ -45,7 +45,7 @@ void paroliESP(Context& ctx, QString converted)
     } else {
         if (converted.size() < shortUtterance)
             converted += sevenBlanks;
-        if (s.balloonMode == 1) {
+        if (s.balloonMode == BalloonMode::converted) {
             utterance = converted;
         } else {
             QString shown = r.sourcePiece;
@@ -57,17 +57,17 @@ void paroliESP(Context& ctx, QString converted)
     paroliESP2(ctx, utterance);
 }
 
-QString cleanUtterance(QString utterance, int convMode)
+QString cleanUtterance(QString utterance, ConvMode convMode)
 {
     qsizetype lead = 0;
     while (lead < utterance.size() && leadingMarks.contains(utterance.at(lead)))
         ++lead;
     utterance.remove(0, lead);
-    if (convMode == 3 && utterance.endsWith(u'.'))
+    if (convMode == ConvMode::japanese && utterance.endsWith(u'.'))
         utterance.chop(1);
     if ((utterance.size() == 1 && loneMarks.contains(utterance.front())) || trimBlanks(utterance).isEmpty())
         return {};
-    if (convMode == 3 && utterance.size() < shortUtterance)
+    if (convMode == ConvMode::japanese && utterance.size() < shortUtterance)
         utterance += u'　';
     return utterance;
 }
@@ -75,11 +75,10 @@ QString cleanUtterance(QString utterance, int convMode)
 void paroliESP2(Context& ctx, QString utterance)
 {
     ctx.writeTrace(QStringLiteral("paroliESP2 "), utterance);
-    if (ctx.state.stopFlag != 0)
+    if (ctx.state.stopFlag)
         return;
     utterance = cleanUtterance(trimBlanks(utterance), ctx.state.convMode);
     if (!utterance.isEmpty())
         genieSUB(ctx, QStringLiteral("speak"), utterance, QStringLiteral("proliESP2"));
-    if (ctx.events)
-        ctx.events->processEvents();
+    ctx.events->processEvents();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/AppState.h"
+
 #include <QString>
 
 struct Context;
@@ -18,7 +20,7 @@ void paroliESP(Context& ctx, QString converted);
 void paroliESP2(Context& ctx, QString utterance);
 
 // What every utterance of the readers goes through last, its blanks trimmed already:
-// leading commas and full stops are dropped; for the Japanese voice (convMode 3) a final full stop too,
+// leading commas and full stops are dropped; for the Japanese voice (ConvMode::japanese) a final full stop too,
 // and a short utterance gets an ideographic space after it, since the voice clips very
 // short ones. Empty when nothing is left to say: a lone mark is not said.
-QString cleanUtterance(QString utterance, int convMode);
+QString cleanUtterance(QString utterance, ConvMode convMode);

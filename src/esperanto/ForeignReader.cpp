@@ -66,7 +66,7 @@ public:
         ctx_.reader.lineWidth = 0;
         for (i_ = 0; i_ < t_.size(); ++i_) {
             step();
-            if (ctx_.state.stopFlag != 0)
+            if (ctx_.state.stopFlag)
                 break;
         }
         speak();
@@ -89,10 +89,10 @@ private:
         r.lineWidth += widthOf(t_.at(i_));
         if (mailQuoteMarks.contains(c.front()) && !endsWithQuoteMark(acc_))
             speak(); // a quote mark starts a new utterance; a run of them stays together
-        bool cut = endCharacters.contains(c.front()) || (s.wordByWord != 0 && wordEndCharacters.contains(c.front()));
+        bool cut = endCharacters.contains(c.front()) || (s.wordByWord && wordEndCharacters.contains(c.front()));
         bool emptied = false;
         if (lineBreakAt(i_)) {
-            c = s.convMode == 3 ? QString() : QStringLiteral(" ");
+            c = s.convMode == ConvMode::japanese ? QString() : QStringLiteral(" ");
             emptied = c.isEmpty();
             if (r.lineWidth < wrapWidth)
                 cut = true;
@@ -112,7 +112,7 @@ private:
             acc_ += c;
             speak();
             c.clear();
-        } else if (s.convMode == 3 && (acc_.size() > longUtterance || count_ > wordCountLimit)) {
+        } else if (s.convMode == ConvMode::japanese && (acc_.size() > longUtterance || count_ > wordCountLimit)) {
             cutLong(c);
         }
         acc_ += c;
@@ -144,7 +144,7 @@ void yomiage(Context& ctx, const QString& text)
 {
     ctx.writeTrace(QStringLiteral("yomiage "), text);
     // A reading stopped while it opened is not opened again.
-    if (trimBlanks(text).isEmpty() || ctx.state.stopFlag != 0)
+    if (trimBlanks(text).isEmpty() || ctx.state.stopFlag)
         return;
     GenieLoad(ctx);
     Cutter(ctx, text).run();
@@ -181,7 +181,7 @@ void paroliSB(Context& ctx, QString utterance)
 {
     ctx.writeTrace(QStringLiteral("paroliSB "), utterance);
     const AppState& s = ctx.state;
-    if (s.stopFlag != 0)
+    if (s.stopFlag)
         return;
     utterance = trimBlanks(utterance);
     qsizetype from = 0;
@@ -194,6 +194,5 @@ void paroliSB(Context& ctx, QString utterance)
     if (utterance.isEmpty())
         return;
     genieSUB(ctx, QStringLiteral("speak"), utterance, QStringLiteral("proliSB"));
-    if (ctx.events)
-        ctx.events->processEvents();
+    ctx.events->processEvents();
 }

@@ -1,6 +1,5 @@
 #include "esperanto/ItalianRespelling.h"
 
-#include "base/Context.h"
 #include "base/Text.h"
 #include "esperanto/AccentedLetters.h"
 #include "esperanto/NumberWords.h"
@@ -180,26 +179,22 @@ void markStress(QString& word)
     }
 }
 
-void vortTAP(Context& ctx, const QString& word, QString& result)
+QString vortTAP(const QString& word, bool noNotationMarks)
 {
-    if (ctx.trace.traceMode() != 0) // spares building the line for every word
-        ctx.writeTrace(QStringLiteral("vortTAP  "), word + QLatin1Char('|') + result);
-    if (word == QLatin1StringView("l'")) {
-        result = QStringLiteral("la");
-        return;
-    }
+    if (word == QLatin1StringView("l'"))
+        return QStringLiteral("la");
+    QString result;
     if (decimalWords(word, result) || numberWithSuffix(word, result))
-        return;
+        return result;
     QString w = word;
-    markAccentedLetters(ctx.state, w);
+    markAccentedLetters(noNotationMarks, w);
     if (w.size() >= 2 && w.at(1) == u'.')
         spellDottedLetters(w);
-    if (w.size() == 1 && w.at(0).toLower() >= u'a' && w.at(0).toLower() <= u'z') {
-        result = charName(w);
-        return;
-    }
+    if (w.size() == 1 && w.at(0).toLower() >= u'a' && w.at(0).toLower() <= u'z')
+        return charName(w);
     if (!std::any_of(w.cbegin(), w.cend(), isVowel))
         voiceConsonants(w);
     markStress(w);
     readSyllables(w, result);
+    return result;
 }

@@ -33,7 +33,7 @@ void parpliURL(Context& ctx, QString& address)
         spelled += QStringLiteral(", ");
     }
     // A Stop pressed while the address was being collected: nothing more is said.
-    if (s.stopFlag == 0)
+    if (!s.stopFlag)
         genieSUB(ctx, QStringLiteral("Speak"),
                  QStringLiteral("\\Map=\"") + spelled + QStringLiteral("\"=\"") + address + QStringLiteral("\"\\ "),
                  QStringLiteral("parpliURL"));

@@ -142,7 +142,8 @@ void breakLiaison(QString& result, const QString& r)
     result += QStringLiteral(", ");
 }
 
-void convertWord(Context& ctx, QString word, const QString& languageId, QString& r, QString& result, int mode,
+// `r` holds what the word before became, and then what this word becomes.
+void convertWord(Context& ctx, QString word, const QString& languageId, QString& r, QString& result, ConvMode mode,
                  VortRoutine vort)
 {
     if (word.endsWith(QLatin1StringView("au")))
@@ -150,22 +151,25 @@ void convertWord(Context& ctx, QString word, const QString& languageId, QString&
     expandAbbreviation(word);
     joinHyphens(word);
     genieSUB(ctx, QStringLiteral("ID"), languageId, QStringLiteral("henkan"));
-    vort(ctx, word, r);
+    if (ctx.trace.traceMode() != 0) // spares building the line for every word
+        ctx.writeTrace(QString::fromUtf16(vort.traceTag), word + u'|' + r);
+    r = vort.convert(word, ctx.state.noNotationMarks);
     breakLiaison(result, r);
     if (r.size() >= 4 && isOneOf(QStringView(r).right(4), unstressedEndings))
         r.remove(r.size() - 4, 1);
-    if (mode == 0)
+    if (mode == ConvMode::japanese)
         appendForJapaneseVoice(result, r);
     else
         appendForItalianVoice(result, r);
 }
 
-void convertWords(Context& ctx, const QString& text, QString& result, int mode, VortRoutine vort)
+QString convertWords(Context& ctx, const QString& text, ConvMode mode, VortRoutine vort)
 {
-    // The Italian engine for mode 1, the Japanese one for any other mode.
-    const QString languageId = numText(languageIdOf(mode == 1 ? lang::esperanto : lang::japanese));
+    const QString languageId = numText(languageIdOf(mode == ConvMode::italian ? lang::esperanto : lang::japanese));
+    QString result;
     QString r;
     forEachWord(text, [&](const QString& word) { convertWord(ctx, word, languageId, r, result, mode, vort); });
+    return result;
 }
 
 } // namespace
@@ -218,27 +222,26 @@ void joinHyphens(QString& word)
     word = out;
 }
 
-void henkan(Context& ctx, const QString& text, QString& result, int mode, VortRoutine vort)
+QString henkan(Context& ctx, const QString& text, ConvMode mode, VortRoutine vort)
 {
     if (ctx.trace.traceMode() != 0)
-        ctx.writeTrace(QStringLiteral("henkan  "), text + QLatin1Char('|') + result);
+        ctx.writeTrace(QStringLiteral("henkan  "), text + QLatin1Char('|'));
     const AppState& s = ctx.state;
-    if (s.convMode == 3 && !text.isEmpty() && text.at(0) > u'z') {
+    if (s.convMode == ConvMode::japanese && !text.isEmpty() && text.at(0) > u'z') {
         // Japanese text in a mixed run goes to the Japanese voice as it is.
-        result = text;
-        ctx.writeTrace(QStringLiteral("henkan-out="), result);
-        return;
+        ctx.writeTrace(QStringLiteral("henkan-out="), text);
+        return text;
     }
     QString t = text;
     if (s.languageSetting == lang::mixed)
         t = replaceAll(t, u"de l'", u"del "); // the elided article is read as one word
     t = replaceAll(t, u"!", u" ! ");
     symbolPass(t, 1);
-    spellAddress(s, t);
+    spellAddress(s.convMode, t);
     symbolPass(t, 2);
     t = replaceAll(t + u' ', u", ", u" , ");
     t = replaceAll(t + u' ', u". ", u" . ");
-    result.clear();
-    convertWords(ctx, t, result, mode, vort);
+    const QString result = convertWords(ctx, t, mode, vort);
     ctx.writeTrace(QStringLiteral("henkan-out="), result);
+    return result;
 }

@@ -1,21 +1,27 @@
 #pragma once
 
+#include "base/AppState.h"
+
 #include <QString>
 
 struct Context;
 
 // The routine that rewrites one word for a voice: vortTAP for the Italian voice, vortK
 // for the Japanese one (in the katakana transcription, which builds on this folder and
-// hands itself in).
-using VortRoutine = void (*)(Context& ctx, const QString& word, QString& result);
+// hands itself in). The trace shows each call under the routine's name, with the word
+// and what the word before it became.
+struct VortRoutine {
+    QString (*convert)(const QString& word, bool noNotationMarks);
+    const char16_t* traceTag;
+};
 
 // Turns one lower-case piece of Esperanto text into what a voice reads: the elided
 // article, "!", brackets and quotes, addresses, symbols, commas and full stops are
 // rewritten first; then every word has its abbreviation expanded, its hyphens
-// joined, and is converted by `vort`. Mode 1 is the Italian voice, 0 the Japanese one:
-// the mode chooses how the words are joined and which voice is requested with "ID"
-// before each word. Never fails; characters no rule knows pass through.
-void henkan(Context& ctx, const QString& text, QString& result, int mode, VortRoutine vort);
+// joined, and is converted by `vort`. The mode (the voice the piece is converted for)
+// chooses how the words are joined and which voice is requested with "ID" before each
+// word. Never fails; characters no rule knows pass through.
+QString henkan(Context& ctx, const QString& text, ConvMode mode, VortRoutine vort);
 
 // Pass 1 turns double quotes and brackets into full stops; any other pass gives
 // the symbols @ : / * % = + # | $ > < their spoken names. The text is trimmed of

@@ -126,7 +126,7 @@ class PieceCutter : TextScanner {
 public:
     PieceCutter(Context& ctx, const QString& run)
         : TextScanner(ctx, run)
-        , blankCuts_(ctx.state.wordByWord != 0)
+        , blankCuts_(ctx.state.wordByWord)
     {
     }
 
@@ -220,12 +220,11 @@ void nihongo(Context& ctx, const QString& text)
 {
     ctx.writeTrace(QStringLiteral("jihonngo "), text);
     AppState& s = ctx.state;
-    s.convMode = 3;
+    s.convMode = ConvMode::japanese;
     genieSUB(ctx, QStringLiteral("ID"), numText(languageIdOf(lang::japanese)), QStringLiteral("nihongo"));
     s.readingLanguage = lang::japanese;
     JAPsub1(ctx, text);
-    if (ctx.textBox)
-        ctx.textBox->setFocus();
+    ctx.textBox->setFocus();
 }
 
 void JAPsub1(Context& ctx, const QString& text)

@@ -7,7 +7,7 @@ struct Context;
 // The reader of Japanese and of mixed Japanese and Esperanto text, with the Japanese
 // voice.
 
-// Reads a chunk: converts Esperanto for the Japanese voice from now on (convMode 3),
+// Reads a chunk: converts Esperanto for the Japanese voice from now on (ConvMode::japanese),
 // requests the Japanese voice and cuts the chunk into runs. Ends early after a Stop.
 void nihongo(Context& ctx, const QString& text);
 

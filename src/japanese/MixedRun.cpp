@@ -111,9 +111,7 @@ QString kanaForRun(Context& ctx, const QString& text)
         if (!line.isEmpty() && !s.isEmpty() && vowels.contains(line.front()))
             line.prepend(QStringLiteral(", "));
         if (!trimBlanks(line).isEmpty()) {
-            QString converted;
-            henkan(ctx, line, converted, 0, vortK);
-            s += converted + u' ';
+            s += henkan(ctx, line, ConvMode::japanese, katakanaTranscription) + u' ';
         }
         if (lf < 0 || lf >= end)
             break;

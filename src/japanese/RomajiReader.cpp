@@ -42,7 +42,7 @@ private:
         QChar c = t_.at(i_);
         if (lineStart_ && c == u'>') {
             // The quote mark of a quoted mail line.
-            if (ctx_.state.ignoreQuoteMark != 0)
+            if (ctx_.state.ignoreQuoteMark)
                 c = u' ';
             else
                 speak();
@@ -113,21 +113,18 @@ void romajiSpeak(Context& ctx, QString& piece)
     ctx.reader.sourcePiece = piece;
     const QString p = pieceToConvert(piece, loneMarks);
     if (!p.isEmpty()) {
-        QString result;
-        romajiToKana(ctx, p, result);
+        QString result = romajiToKana(ctx, p);
         result.replace(u'\\', u' ');
         paroliESP(ctx, result);
     }
     piece.clear();
 }
 
-void romajiToKana(Context& ctx, const QString& text, QString& result)
+QString romajiToKana(Context& ctx, const QString& text)
 {
-    const bool japaneseVoice = ctx.state.convMode == 3;
-    if (japaneseVoice && !text.isEmpty() && text.front() > u'z') {
-        result = text;
-        return;
-    }
+    const bool japaneseVoice = ctx.state.convMode == ConvMode::japanese;
+    if (japaneseVoice && !text.isEmpty() && text.front() > u'z')
+        return text;
     QString t = text;
     t.replace(u'!', QStringLiteral(" ! "));
     t = fullWidthMinus(t);
@@ -135,15 +132,18 @@ void romajiToKana(Context& ctx, const QString& text, QString& result)
     t.replace(QStringLiteral(", "), QStringLiteral(" , "));
     t += u' ';
     t.replace(QStringLiteral(". "), QStringLiteral(" . "));
-    result.clear();
-    QString k;
+    QString result;
+    QString k; // what the word before became, and then what this word becomes
     forEachWord(t, [&](const QString& word) {
         QString w = word;
         joinHyphens(w);
-        vortR(ctx, w, k);
+        if (ctx.trace.traceMode() != 0) // spares building the line for every word
+            ctx.writeTrace(QStringLiteral("vortR  "), w + u'|' + k);
+        k = vortR(w);
         if (japaneseVoice)
             appendForJapaneseVoice(result, k);
         else
             appendForItalianVoice(result, k);
     });
+    return result;
 }

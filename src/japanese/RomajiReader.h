@@ -18,6 +18,6 @@ void romajiHandOff(Context& ctx, QString& piece);
 void romajiSpeak(Context& ctx, QString& piece);
 
 // The katakana of a lower-case romaji piece, word by word; for the Japanese voice
-// (convMode 3) the words are joined by ", " and a piece that starts with a character
+// (ConvMode::japanese) the words are joined by ", " and a piece that starts with a character
 // after "z" (kana) stays as it is.
-void romajiToKana(Context& ctx, const QString& text, QString& result);
+QString romajiToKana(Context& ctx, const QString& text);

@@ -1,6 +1,5 @@
 #include "japanese/VortK.h"
 
-#include "base/Context.h"
 #include "base/Text.h"
 #include "esperanto/AccentedLetters.h"
 #include "japanese/KatakanaTables.h"
@@ -71,26 +70,21 @@ void markPenultimate(QString& word)
         word.insert(last - 1, u'-');
 }
 
-void vortK(Context& ctx, const QString& word, QString& result)
+QString vortK(const QString& word, bool noNotationMarks)
 {
-    if (ctx.trace.traceMode() != 0) // spares building the line for every word
-        ctx.writeTrace(QStringLiteral("vortK  "), word + u'|' + result);
     // The elided article and a comma are fixed words.
-    if (word == QLatin1String("l'")) {
-        result = QStringLiteral("ル");
-        return;
-    }
-    if (word == QLatin1String(",")) {
-        result = QStringLiteral("、");
-        return;
-    }
-    result.clear();
+    if (word == QLatin1String("l'"))
+        return QStringLiteral("ル");
+    if (word == QLatin1String(","))
+        return QStringLiteral("、");
+    QString result;
     QString w = word;
     if (decimalKana(w, result) == 1 || wholeNumberKana(w, result) == 1)
-        return;
-    markAccentedLetters(ctx.state, w);
+        return result;
+    markAccentedLetters(noNotationMarks, w);
     if (!hasVowel(w))
         w = spellLetterNames(w);
     markPenultimate(w);
     transcribeEsperanto(w, result);
+    return result;
 }

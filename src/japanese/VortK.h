@@ -1,15 +1,18 @@
 #pragma once
 
-#include <QString>
+#include "esperanto/WordConversion.h"
 
-struct Context;
+#include <QString>
 
 // One Esperanto word in katakana for the Japanese voice, with the stressed vowel
 // lengthened where the word's shape allows: saluton → サルートン. Numbers are said
-// as number words, a word without vowels by its letter names. The word is not
-// changed; `result` is overwritten. Never fails: unknown characters pass through.
-// Reads state.noNotationMarks (which notations mark accented letters).
-void vortK(Context& ctx, const QString& word, QString& result);
+// as number words, a word without vowels by its letter names. Never fails: unknown
+// characters pass through. noNotationMarks: which notations mark accented letters
+// (see markAccentedLetters).
+QString vortK(const QString& word, bool noNotationMarks);
+
+// vortK as henkan takes it, for the Japanese voice.
+inline constexpr VortRoutine katakanaTranscription = {vortK, u"vortK  "};
 
 // Puts the stress mark "-" after the vowel before the last vowel, when one vowel
 // or one consonant stands between them: domo → do-mo, tio → ti-o; esperanto,

@@ -1,6 +1,5 @@
 #include "japanese/VortR.h"
 
-#include "base/Context.h"
 #include "base/Text.h"
 #include "japanese/RomajiTables.h"
 
@@ -86,19 +85,14 @@ void transcribeRomaji(QStringView word, QString& result)
 
 } // namespace
 
-void vortR(Context& ctx, const QString& word, QString& result)
+QString vortR(const QString& word)
 {
-    if (ctx.trace.traceMode() != 0) // spares building the line for every word
-        ctx.writeTrace(QStringLiteral("vortR  "), word + u'|' + result);
-    if (word == QLatin1String(",")) {
-        result = QStringLiteral("、");
-        return;
-    }
+    if (word == QLatin1String(","))
+        return QStringLiteral("、");
     const QString lower = word.toLower();
-    if (isNumberWord(lower)) {
-        result = lower;
-        return;
-    }
-    result.clear();
+    if (isNumberWord(lower))
+        return lower;
+    QString result;
     transcribeRomaji(lengthenCircumflexVowels(lower), result);
+    return result;
 }

@@ -151,15 +151,14 @@ bool rightKey(Context& ctx, TextBox& box, TextWindow& text, int p)
         ichiMN_Click(ctx, topEntry);
         // Queued behind this key: it arrives after the box has applied Right, undoes
         // that step and is read like any Left key.
-        if (ctx.keys)
-            ctx.keys->send(QStringLiteral("{left}"));
+        ctx.keys->send(QStringLiteral("{left}"));
         return false;
     }
     switch (ctx.state.readUnit) {
-    case arrowUnit::sentence:
+    case ReadUnit::sentence:
         bundown(ctx);
         return false;
-    case arrowUnit::character:
+    case ReadUnit::character:
         genieSTOP(ctx, QStringLiteral("LBsub"));
         mojiyomiJ(ctx, characterAfter(text, p));
         // The box steps right of the selection's end: just past the named character.
@@ -168,7 +167,7 @@ bool rightKey(Context& ctx, TextBox& box, TextWindow& text, int p)
         else
             box.setSelection(0, 0);
         break;
-    case arrowUnit::word:
+    case ReadUnit::word:
         readWordAfter(ctx, box, text, p);
         break;
     default:
@@ -185,14 +184,14 @@ bool leftKey(Context& ctx, TextBox& box, TextWindow& text, int p)
         return false;
     }
     switch (ctx.state.readUnit) {
-    case arrowUnit::sentence:
+    case ReadUnit::sentence:
         bunup(ctx);
         return false;
-    case arrowUnit::character:
+    case ReadUnit::character:
         genieSTOP(ctx, QStringLiteral("LBsub"));
         mojiyomiJ(ctx, characterBefore(text, p));
         break;
-    case arrowUnit::word:
+    case ReadUnit::word:
         readWordBefore(ctx, box, text, p);
         break;
     default:
@@ -205,8 +204,6 @@ bool leftKey(Context& ctx, TextBox& box, TextWindow& text, int p)
 
 void watchTextBox(Context& ctx)
 {
-    if (!ctx.textBox)
-        return;
     ctx.textBox->setKeyDownHook([&ctx](int key, int modifiers) {
         Text1_KeyDown(ctx, keyCodeOf(key), modifiers);
         return false;
@@ -221,12 +218,11 @@ void Text1_KeyDown(Context& ctx, int keyCode, int modifiers)
     // v typed in the middle of a word must land there, not at the top of the text.
     if (keyCode == keyCode::v) {
         convClip(ctx);
-        if (ctx.textBox && (modifiers & Qt::ControlModifier) != 0)
+        if ((modifiers & Qt::ControlModifier) != 0)
             ctx.textBox->setSelection(0, 0);
     }
     LRsub(ctx, keyCode);
-    if (ctx.textBox)
-        ctx.textBox->setFocus();
+    ctx.textBox->setFocus();
 }
 
 void Text1_MouseDown(Context& ctx, int buttons)
@@ -241,9 +237,7 @@ void LRsub(Context& ctx, int keyCode)
 {
     AppState& s = ctx.state;
     ctx.writeTrace(QStringLiteral("LRsub "), numText(keyCode));
-    s.askTopAtEnd = 1;
-    if (!ctx.textBox)
-        return;
+    s.askTopAtEnd = true;
     TextBox& box = *ctx.textBox;
     TextWindow text(box);
     const int p = box.selStart();
@@ -262,12 +256,10 @@ void LRsub(Context& ctx, int keyCode)
 
 void CommandRIGHT_Click(Context& ctx)
 {
-    if (!ctx.textBox)
-        return;
     TextBox& box = *ctx.textBox;
     box.setFocus();
-    const int unit = ctx.state.readUnit;
-    if (unit == arrowUnit::none)
+    const ReadUnit unit = ctx.state.readUnit;
+    if (unit == ReadUnit::chunk)
         return;
     const int a = box.selStart();
     if (a < box.length()) {
@@ -275,9 +267,9 @@ void CommandRIGHT_Click(Context& ctx)
         const int named = int(characterAfter(text, a).size());
         LRsub(ctx, keyCode::right);
         int next = a;
-        if (unit == arrowUnit::character) {
+        if (unit == ReadUnit::character) {
             next = a + named;
-        } else if (unit == arrowUnit::word) {
+        } else if (unit == ReadUnit::word) {
             if (box.selLength() == 0)
                 return; // a lone character was named; the caret stays behind it
             const int end = a + box.selLength();
@@ -293,25 +285,22 @@ void CommandRIGHT_Click(Context& ctx)
 
 void CommandLEFT_Click(Context& ctx)
 {
-    if (!ctx.textBox)
-        return;
     TextBox& box = *ctx.textBox;
     box.setFocus();
-    const int unit = ctx.state.readUnit;
-    if (unit == arrowUnit::none)
+    const ReadUnit unit = ctx.state.readUnit;
+    if (unit == ReadUnit::chunk)
         return;
     const int p = box.selStart();
     if (p == 0) {
-        if (ctx.dialogs)
-            ctx.dialogs->message(QStringLiteral(u"先頭です"));
+        ctx.dialogs->message(QStringLiteral(u"先頭です"));
         return;
     }
     box.setSelection(p, 0);
     LRsub(ctx, keyCode::left);
-    if (unit == arrowUnit::character) {
+    if (unit == ReadUnit::character) {
         TextWindow text(box);
         box.setSelection(p - int(characterBefore(text, p).size()), 0);
-    } else if (unit == arrowUnit::word) {
+    } else if (unit == ReadUnit::word) {
         int next = std::max(box.selStart() - 1, 0);
         if (box.mid(next, 1) == u"\n")
             next = std::max(next - 1, 0);

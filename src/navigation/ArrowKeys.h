@@ -7,14 +7,6 @@ struct Context;
 // the box moves the caret as usual; the buttons "→ " and "←" do the same for the
 // mouse and move the caret themselves.
 
-// readUnit, as the option buttons "文字(&M)", "単語(&T)", "文(&B)" set it; 0 after Read.
-namespace arrowUnit {
-inline constexpr int none = 0;
-inline constexpr int character = 1;
-inline constexpr int word = 2;
-inline constexpr int sentence = 3;
-} // namespace arrowUnit
-
 // Hands every key press and mouse press in the context's text box to the handlers
 // below, before the box applies them.
 void watchTextBox(Context& ctx);

@@ -108,7 +108,7 @@ QString spokenForm(const Context& ctx, const QString& text)
         return name;
     if (text >= QLatin1String("A") && text <= QLatin1String("Z"))
         return QStringLiteral(u"大文字 ") + text;
-    if (ctx.state.kanjiReadings != 0 && ctx.kanji) {
+    if (ctx.state.kanjiReadings && ctx.kanji) {
         if (const QString read = withReadings(*ctx.kanji, text); !read.isEmpty())
             return read;
     }
@@ -136,7 +136,7 @@ void mojiyomiJ(Context& ctx, const QString& text)
     if (text.isEmpty())
         return;
     const QString spoken = spokenForm(ctx, text);
-    const QString utterance = s.balloonMode == 0 ? QStringLiteral("\\map=\"") + spoken + QStringLiteral("\"=\"")
+    const QString utterance = s.balloonMode == BalloonMode::source ? QStringLiteral("\\map=\"") + spoken + QStringLiteral("\"=\"")
                                                        + ctx.reader.sourcePiece + QStringLiteral("\"\\")
                                                  : spoken;
     genieSUB(ctx, QStringLiteral("speak"), utterance, QStringLiteral("mojiyomij"));

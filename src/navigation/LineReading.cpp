@@ -16,16 +16,16 @@ constexpr QStringView lineBreak = u"\r\n";
 void sayAtTheEdge(Context& ctx, const QString& words)
 {
     resumeIfPaused(ctx, QStringLiteral("F2F3"));
-    if (ctx.state.characterShown == 1 && ctx.character)
+    if (ctx.state.characterShown)
         ctx.character->speak(words);
 }
 
 // After a paste the next F2 or F3 starts at the top.
 void startFromTopAfterPaste(AppState& s)
 {
-    if (s.lineSegmentFromTop == 1) {
+    if (s.lineSegmentFromTop) {
         s.lineSegmentEnd = 0;
-        s.lineSegmentFromTop = 0;
+        s.lineSegmentFromTop = false;
     }
 }
 
@@ -35,8 +35,6 @@ void F2_Click(Context& ctx)
 {
     AppState& s = ctx.state;
     startFromTopAfterPaste(s);
-    if (!ctx.textBox)
-        return;
     TextBox& box = *ctx.textBox;
     TextWindow text(box);
     if (s.lineSegmentEnd >= text.length()) {
@@ -64,8 +62,6 @@ void F3_Click(Context& ctx)
 {
     AppState& s = ctx.state;
     startFromTopAfterPaste(s);
-    if (!ctx.textBox)
-        return;
     TextBox& box = *ctx.textBox;
     if (s.lineSegmentStart == 0) {
         sayAtTheEdge(ctx, QStringLiteral(u"先頭です。"));

@@ -20,8 +20,7 @@ QString lowered(QString text)
 
 void tell(Context& ctx, const QString& message)
 {
-    if (ctx.dialogs)
-        ctx.dialogs->message(message);
+    ctx.dialogs->message(message);
 }
 
 } // namespace
@@ -35,13 +34,13 @@ void kensakuM_Click(Context& ctx, int index)
     chushiSub(ctx);
     int from = 0;
     if (index == newSearch) {
-        term = ctx.dialogs ? ctx.dialogs->input(QStringLiteral(u"検索する文字列を入力してください"), term) : QString();
+        term = ctx.dialogs->input(QStringLiteral(u"検索する文字列を入力してください"), term);
     } else {
         if (term.isEmpty())
             tell(ctx, QStringLiteral(u"検索語が入力されていません"));
         from = s.readStart + 1;
     }
-    if (term.isEmpty() || !ctx.textBox)
+    if (term.isEmpty())
         return;
     const qsizetype hit = lowered(ctx.textBox->text()).indexOf(lowered(term), from);
     if (hit < 0) {

@@ -51,8 +51,6 @@ int bunend(QStringView c1, QStringView c2, QStringView c4)
 void bundown(Context& ctx)
 {
     ctx.writeTrace(QStringLiteral("bundown "), QString());
-    if (!ctx.textBox)
-        return;
     TextBox& box = *ctx.textBox;
     const int e = box.selStart() + box.selLength();
     TextWindow text(box);
@@ -91,8 +89,6 @@ void bunup(Context& ctx)
 {
     ctx.writeTrace(QStringLiteral("bunup "), QString());
     genieSTOP(ctx, QStringLiteral("bunup"));
-    if (!ctx.textBox)
-        return;
     TextBox& box = *ctx.textBox;
     const int p = box.selStart();
     TextWindow text(box);

@@ -38,7 +38,7 @@ int lineStartAt(TextWindow& text, int p)
 int stopPlace(const Context& ctx)
 {
     const SpokenPlaces::Range at = ctx.places.stoppedAt();
-    if (!at.valid() || !ctx.textBox || ctx.textBox->mid(at.start, at.length) != at.text)
+    if (!at.valid() || ctx.textBox->mid(at.start, at.length) != at.text)
         return 0;
     return at.start;
 }
@@ -59,10 +59,10 @@ void ichiMN_Click(Context& ctx, int index)
     if (index < 0 || index >= startPositionCount)
         return;
     AppState& s = ctx.state;
-    const int length = ctx.textBox ? ctx.textBox->length() : 0;
+    const int length = ctx.textBox->length();
     chushiSub(ctx);
     int p = index == stopPlaceEntry ? stopPlace(ctx) : targetOf(ctx, index, length);
-    if (p < length && ctx.textBox) {
+    if (p < length) {
         if (index != stopPlaceEntry) {
             TextWindow text(*ctx.textBox);
             p = lineStartAt(text, p);
@@ -73,8 +73,6 @@ void ichiMN_Click(Context& ctx, int index)
     chushiSub(ctx);
     showStatus(ctx);
     moveCursor(ctx);
-    if (ctx.textBox) {
-        ctx.textBox->setSelection(p, 0);
-        ctx.textBox->setFocus();
-    }
+    ctx.textBox->setSelection(p, 0);
+    ctx.textBox->setFocus();
 }

@@ -36,7 +36,7 @@ void requestLanguage(Context& ctx, int language)
 
 bool textIsSelected(const Context& ctx)
 {
-    return ctx.textBox && ctx.textBox->selLength() > 0;
+    return ctx.textBox->selLength() > 0;
 }
 
 // A reading that starts while another is being prepared (Read or an arrow key
@@ -48,7 +48,7 @@ public:
     ~ReadingScope()
     {
         if (--ctx_.reader.readingDepth > 0)
-            ctx_.state.stopFlag = 1;
+            ctx_.state.stopFlag = true;
     }
     ReadingScope(const ReadingScope&) = delete;
     ReadingScope& operator=(const ReadingScope&) = delete;
@@ -66,7 +66,7 @@ void readHelp(Context& ctx)
     QString text;
     if (textIsSelected(ctx)) {
         text = ctx.textBox->selectedText();
-    } else if (ctx.textBox) {
+    } else {
         text = ctx.textBox->text();
         if (s.readStart != 0) {
             moveCursor(ctx);
@@ -74,7 +74,7 @@ void readHelp(Context& ctx)
         }
     }
     qsizetype from = 0;
-    while (from < text.size() && s.stopFlag == 0) {
+    while (from < text.size() && !s.stopFlag) {
         const qsizetype p = text.indexOf(lineBreak, from);
         const qsizetype end = p < 0 ? text.size() : p + lineBreak.size();
         HelpSpeak(ctx, text.mid(from, end - from), 1);
@@ -103,7 +103,7 @@ void readMixed(Context& ctx, QString& chunk)
         }
     }
     requestLanguage(ctx, s.readingLanguage);
-    const int textLength = ctx.textBox ? ctx.textBox->length() : 0;
+    const int textLength = ctx.textBox->length();
     if (!textIsSelected(ctx) && s.readStart + s.readLength < textLength) {
         const QString marker = s.readingLanguage == lang::mixed ? QStringLiteral(u"*つづく*") : QStringLiteral("*Tsuzuku*");
         chunk += lineBreak + marker + lineBreak;
@@ -151,8 +151,7 @@ bool readGuarded(Context& ctx, QString& chunk)
     } catch (const std::exception& e) {
         reason = QString::fromLocal8Bit(e.what());
     }
-    if (ctx.dialogs)
-        ctx.dialogs->message(reason);
+    ctx.dialogs->message(reason);
     return false;
 }
 
@@ -232,32 +231,29 @@ void leguSB(Context& ctx)
     AppState& s = ctx.state;
     if (ctx.trace.traceMode() != 0)
         ctx.writeTrace(QStringLiteral("leguSB "),
-                       QStringLiteral("helpmode=") + numText(s.helpMode) + QStringLiteral(" gengoID=")
+                       QStringLiteral("helpmode=") + numText(s.helpMode ? 1 : 0) + QStringLiteral(" gengoID=")
                            + numText(s.languageSetting));
-    if (ctx.textBox)
-        ctx.textBox->setFocus();
+    ctx.textBox->setFocus();
     ReadingScope scope(ctx);
     // Cleared before the opening lets events run, so that a Stop pressed there is
     // still seen by the reader; the opening requests the voice of this reading.
-    s.stopFlag = 0;
-    if (s.helpMode != 1)
+    s.stopFlag = false;
+    if (!s.helpMode)
         s.readingLanguage = s.languageSetting;
     if (GenieLoad(ctx) != 0) {
-        if (ctx.events)
-            ctx.events->endProgram(1);
+        ctx.events->endProgram(1);
         return;
     }
-    if (s.helpMode == 1) {
+    if (s.helpMode) {
         readHelp(ctx);
         return;
     }
     s.sentLanguageId.clear();
     s.readingLanguage = s.languageSetting;
     QString chunk = getdata(ctx);
-    if (ctx.textBox)
-        ctx.places.readFrom(ctx.textBox->selLength() > 0 ? ctx.textBox->selStart() : s.readStart, chunk);
+    ctx.places.readFrom(ctx.textBox->selLength() > 0 ? ctx.textBox->selStart() : s.readStart, chunk);
     showStatus(ctx);
-    if (s.readUnit == 2) {
+    if (s.readUnit == ReadUnit::word) {
         const QString trimmed = trimBlanks(chunk);
         if (trimmed.isEmpty() || trimmed == lineBreak)
             speakSB(ctx, QStringLiteral(" "), QStringLiteral(u"ｽﾍﾟｰｽまたは改行"));
@@ -265,7 +261,7 @@ void leguSB(Context& ctx)
     getdata2(ctx, chunk);
     if (!readGuarded(ctx, chunk))
         return;
-    if (s.readUnit == 0)
+    if (s.readUnit == ReadUnit::chunk)
         GenieUnload(ctx);
 }
 
@@ -273,7 +269,7 @@ void getdata2(Context& ctx, QString& chunk)
 {
     ctx.writeTrace(QStringLiteral("getdata2 "), chunk);
     chunk = dropThirdQuoteLine(chunk);
-    if (ctx.state.ignoreQuoteMark != 0)
+    if (ctx.state.ignoreQuoteMark)
         chunk = dropQuoteMarks(chunk);
     chunk = shortenSeparatorRuns(chunk);
 }

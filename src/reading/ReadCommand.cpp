@@ -26,24 +26,22 @@ constexpr int lineSegmentLimit = 30000;
 
 void focusTextBox(Context& ctx)
 {
-    if (ctx.textBox)
-        ctx.textBox->setFocus();
+    ctx.textBox->setFocus();
 }
 
 int caret(const Context& ctx)
 {
-    return ctx.textBox ? ctx.textBox->selStart() : 0;
+    return ctx.textBox->selStart();
 }
 
 int textLength(const Context& ctx)
 {
-    return ctx.textBox ? ctx.textBox->length() : 0;
+    return ctx.textBox->length();
 }
 
 void setCaret(Context& ctx, int offset)
 {
-    if (ctx.textBox)
-        ctx.textBox->setSelection(offset, 0);
+    ctx.textBox->setSelection(offset, 0);
 }
 
 // The end of a chunk that is longer than charsPerRead: just after the line feed of
@@ -68,7 +66,7 @@ bool hasNotationMarks(const QString& chunk)
 
 void hen_Click(Context& ctx)
 {
-    ctx.state.readUnit = 0;
+    ctx.state.readUnit = ReadUnit::chunk;
     if (asktop(ctx) == 1)
         return;
     ctx.state.lastReadCaret = caret(ctx);
@@ -92,26 +90,22 @@ void Chushi_Click(Context& ctx)
 
 void Ichiji_Click(Context& ctx)
 {
-    genieSUB(ctx, ctx.state.paused != 0 ? QStringLiteral("Resume") : QStringLiteral("Pause"), QString(),
+    genieSUB(ctx, ctx.state.paused ? QStringLiteral("Resume") : QStringLiteral("Pause"), QString(),
              QStringLiteral("ichiji"));
     text1Focus(ctx);
 }
 
 void followSpeech(Context& ctx)
 {
-    if (!ctx.character)
-        return;
     ctx.character->setUtteranceHook([&ctx](const QString& utterance) {
         const SpokenPlaces::Range place = ctx.places.heard(utterance);
         AppState& s = ctx.state;
         // The guide may stand in the text box of a file: its sentences are no place in the file.
-        if (place.valid() && !s.filePath.isEmpty() && s.helpMode == 0 && s.blockIndex < s.blockCount) {
+        if (place.valid() && !s.filePath.isEmpty() && !s.helpMode && s.blockIndex < s.blockCount) {
             s.placeBlock = s.blockIndex;
             s.placeStart = place.start;
         }
-        if (!ctx.textBox)
-            return;
-        if (place.valid() && ctx.state.showReadingPlace != 0)
+        if (place.valid() && ctx.state.showReadingPlace)
             ctx.textBox->setHighlight(place.start, place.length);
         else
             ctx.textBox->setHighlight(0, 0);
@@ -121,11 +115,11 @@ void followSpeech(Context& ctx)
 void chushiSub(Context& ctx)
 {
     AppState& s = ctx.state;
-    s.stopFlag = 1;
+    s.stopFlag = true;
     genieSTOP(ctx, QStringLiteral("chushi"));
-    if (s.characterShown == 1 && s.characterVisibility != 0) {
+    if (s.characterShown && s.characterVisibility == CharacterVisibility::whileReading) {
         genieSUB(ctx, QStringLiteral("Hide"), QString(), QStringLiteral("chushi"));
-        s.characterShown = 0;
+        s.characterShown = false;
     }
     text1Focus(ctx);
 }
@@ -134,9 +128,9 @@ void HenSub(Context& ctx)
 {
     AppState& s = ctx.state;
     if (ctx.trace.traceMode() != 0)
-        ctx.writeTrace(QStringLiteral("Hensub "), QStringLiteral("helpmode=") + numText(s.helpMode));
+        ctx.writeTrace(QStringLiteral("Hensub "), QStringLiteral("helpmode=") + numText(s.helpMode ? 1 : 0));
     Chushi_Click(ctx);
-    if (ctx.textBox && ctx.textBox->selLength() > 0) {
+    if (ctx.textBox->selLength() > 0) {
         const int start = ctx.textBox->selStart();
         const int length = ctx.textBox->selLength();
         leguSB(ctx);
@@ -156,10 +150,8 @@ void HenSub(Context& ctx)
         leguSB(ctx);
         s.continuePos = std::min(caret(ctx) + s.readLength, textLength(ctx));
     } else {
-        if (ctx.dialogs) {
-            ctx.dialogs->beep();
-            ctx.dialogs->message(QStringLiteral(u"終わりです"));
-        }
+        ctx.dialogs->beep();
+        ctx.dialogs->message(QStringLiteral(u"終わりです"));
         s.continuePos = asktop(ctx) == 1 ? textLength(ctx) : 0;
     }
     focusTextBox(ctx);
@@ -170,12 +162,12 @@ QString getdata(Context& ctx)
     AppState& s = ctx.state;
     ctx.writeTrace(QStringLiteral("getdata "), QString());
     QString source;
-    if (ctx.textBox && ctx.textBox->selLength() > 0)
+    if (ctx.textBox->selLength() > 0)
         source = ctx.textBox->selectedText();
-    else if (ctx.textBox)
+    else
         source = ctx.textBox->text();
     // The rest of a long text is looked at, not copied.
-    const QStringView candidate = ctx.textBox && ctx.textBox->selLength() > 0
+    const QStringView candidate = ctx.textBox->selLength() > 0
                                       ? QStringView(source)
                                       : QStringView(source).mid(std::clamp<qsizetype>(s.readStart, 0, source.size()));
     s.readLength = int(candidate.size());
@@ -183,7 +175,7 @@ QString getdata(Context& ctx)
         s.readLength = int(chunkLength(candidate, s.charsPerRead));
     // readLength counts text box positions; only the chunk's letters change.
     const QString chunk = esperantoLettersToX(candidate.left(s.readLength).toString());
-    s.noNotationMarks = hasNotationMarks(chunk) ? 0 : 1;
+    s.noNotationMarks = !hasNotationMarks(chunk);
     ctx.writeTrace(QStringLiteral("getdata-out"), chunk);
     return chunk;
 }
@@ -193,11 +185,11 @@ int asktop(Context& ctx)
     const int length = textLength(ctx);
     if (length == 0 || caret(ctx) != length)
         return 0;
-    if (ctx.state.askTopAtEnd == 0) {
+    if (!ctx.state.askTopAtEnd) {
         focusTextBox(ctx);
         return 0;
     }
-    if (ctx.dialogs && !ctx.dialogs->question(QStringLiteral(u"カーソルを先頭に移動しますか？")))
+    if (!ctx.dialogs->question(QStringLiteral(u"カーソルを先頭に移動しますか？")))
         return 1;
     setCaret(ctx, 0);
     focusTextBox(ctx);
@@ -207,12 +199,10 @@ int asktop(Context& ctx)
 void moveCursor(Context& ctx)
 {
     AppState& s = ctx.state;
-    if (ctx.textBox) {
-        if (s.readStart + scrollMargin < ctx.textBox->length())
-            ctx.textBox->setSelection(s.readStart + scrollAhead, 1);
-        ctx.textBox->setSelection(s.readStart, 0);
-        ctx.textBox->setFocus();
-    }
+    if (s.readStart + scrollMargin < ctx.textBox->length())
+        ctx.textBox->setSelection(s.readStart + scrollAhead, 1);
+    ctx.textBox->setSelection(s.readStart, 0);
+    ctx.textBox->setFocus();
     if (s.readStart < lineSegmentLimit) {
         s.lineSegmentEnd = s.readStart;
         s.lineSegmentStart = s.readStart;
@@ -222,12 +212,10 @@ void moveCursor(Context& ctx)
 void text1Focus(Context& ctx)
 {
     focusTextBox(ctx);
-    if (ctx.state.sendEsc == 0)
+    if (!ctx.state.sendEsc)
         return;
-    if (ctx.keys)
-        ctx.keys->send(QStringLiteral("{ESC}"));
-    if (ctx.events)
-        ctx.events->processEvents();
+    ctx.keys->send(QStringLiteral("{ESC}"));
+    ctx.events->processEvents();
 }
 
 void resetReadPosition(Context& ctx)

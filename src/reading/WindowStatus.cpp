@@ -16,15 +16,13 @@ void setCaption(Context& ctx)
     if (!s.filePath.isEmpty() && s.blockCount > 0)
         caption += QStringLiteral(" (") + numText(s.blockIndex + 1) + QStringLiteral(" /") + numText(s.blockCount)
                    + QStringLiteral(" )");
-    if (ctx.view)
-        ctx.view->setCaption(caption);
+    ctx.view->setCaption(caption);
 }
 
 void showStatus(Context& ctx)
 {
     const AppState& s = ctx.state;
-    const int textLength = ctx.textBox ? ctx.textBox->length() : 0;
-    if (ctx.view)
-        ctx.view->setStatus(numText(textLength), numText(s.readStart), numText(s.readLength),
-                            numText(s.charsPerRead));
+    const int textLength = ctx.textBox->length();
+    ctx.view->setStatus(numText(textLength), numText(s.readStart), numText(s.readLength),
+                        numText(s.charsPerRead));
 }

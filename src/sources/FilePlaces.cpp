@@ -29,16 +29,14 @@ void goTo(Context& ctx, int block, int start)
         s.blockIndex = block;
         readfl(ctx);
     }
-    if (!ctx.textBox || start > ctx.textBox->length())
+    if (start > ctx.textBox->length())
         start = 0;
     s.readStart = start;
     s.placeBlock = block;
     s.placeStart = start;
     showStatus(ctx);
-    if (ctx.textBox) {
-        ctx.textBox->setSelection(start, 0);
-        ctx.textBox->setFocus();
-    }
+    ctx.textBox->setSelection(start, 0);
+    ctx.textBox->setFocus();
 }
 
 } // namespace
@@ -86,7 +84,7 @@ void offerLastPlace(Context& ctx)
         s.placeStart = stored->start;
     }
     ctx.placeFile->remember(placeShown(s));
-    if (further && ctx.dialogs
+    if (further
         && ctx.dialogs->question(QStringLiteral(u"前回の続き（区切り") + numText(stored->block + 1)
                                  + QStringLiteral(u"）から読みますか？")))
         goTo(ctx, stored->block, stored->start);

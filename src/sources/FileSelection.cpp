@@ -45,11 +45,10 @@ void sendClip(Context& ctx, const QString& text)
         return;
     const QString said = backslashToYen(text);
     switch (ctx.state.listSpeechMode) {
-    case 1:
-        if (ctx.clipboard)
-            ctx.clipboard->setText(said);
+    case ListSpeechMode::clipboard:
+        ctx.clipboard->setText(said);
         break;
-    case 2:
+    case ListSpeechMode::character:
         genieSUB(ctx, QStringLiteral("stop"), QString(), QStringLiteral("sendCclip"));
         if (ctx.state.sentLanguageId != numText(languageId::japanese))
             genieSUB(ctx, QStringLiteral("ID"), QStringLiteral("&H411 "), QStringLiteral("sendClip"));
@@ -192,9 +191,9 @@ QString driveAnnouncement(const QString& driveName)
 
 void mesflgM_Click(Context& ctx, int index)
 {
-    if (index == ctx.state.listSpeechMode)
+    if (index == int(ctx.state.listSpeechMode))
         return;
-    ctx.state.listSpeechMode = index;
+    ctx.state.listSpeechMode = static_cast<ListSpeechMode>(index);
     writeIniNum(ctx, QStringLiteral("mesflg"), index);
 }
 

@@ -19,11 +19,9 @@ void clearText(Context& ctx)
     leaveFile(ctx);
     ctx.state.filePath.clear();
     setCaption(ctx);
-    if (ctx.textBox)
-        ctx.textBox->setText(QString());
+    ctx.textBox->setText(QString());
     showStatus(ctx);
-    if (ctx.textBox)
-        ctx.textBox->setFocus();
+    ctx.textBox->setFocus();
 }
 
 // New text is read from the top: the reading start, the line segments (the next F2
@@ -33,19 +31,16 @@ void resetForNewText(Context& ctx)
     AppState& s = ctx.state;
     s.blockCount = 0;
     s.readStart = 0;
-    s.lineSegmentFromTop = 1;
+    s.lineSegmentFromTop = true;
     s.lineSegmentEnd = 0;
     s.lineSegmentStart = 0;
-    s.helpMode = 0;
-    if (ctx.textBox)
-        ctx.textBox->setSelection(0, 0);
+    s.helpMode = false;
+    ctx.textBox->setSelection(0, 0);
 }
 
 void pasteClipboard(Context& ctx)
 {
     convClip(ctx);
-    if (!ctx.clipboard || !ctx.textBox)
-        return;
     if (const std::optional<QString> text = ctx.clipboard->unicodeText())
         ctx.textBox->setText(*text);
     ctx.textBox->setSelection(0, 0);
@@ -60,7 +55,7 @@ void clearAndPaste(Context& ctx, bool paste)
     showStatus(ctx);
     // The pasting keys of the classic program passed the text box's key handler, so
     // the question at the end of the text is asked from now on, as after any key.
-    ctx.state.askTopAtEnd = 1;
+    ctx.state.askTopAtEnd = true;
 }
 
 } // namespace
@@ -88,8 +83,6 @@ void convClip(Context& ctx)
 
 bool convClipUni(Context& ctx)
 {
-    if (!ctx.clipboard)
-        return false;
     const std::optional<QString> text = ctx.clipboard->unicodeText();
     if (!text)
         return false;
@@ -102,8 +95,6 @@ bool convClipUni(Context& ctx)
 
 bool convClipAnsi(Context& ctx)
 {
-    if (!ctx.clipboard)
-        return false;
     const std::optional<QString> converted = latin3ToNotation(ctx.clipboard->rawText());
     if (converted)
         ctx.clipboard->setText(*converted);

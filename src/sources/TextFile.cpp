@@ -8,6 +8,7 @@
 #include "reading/ReadCommand.h"
 #include "reading/WindowStatus.h"
 #include "sources/FileBlocks.h"
+#include "sources/FileSelection.h"
 #include "sources/FilePlaces.h"
 #include "sources/TextFileReader.h"
 #include "speech/Genie.h"
@@ -26,14 +27,12 @@ QString text(std::u16string_view t)
 
 void setText(Context& ctx, const QString& t)
 {
-    if (ctx.textBox)
-        ctx.textBox->setText(t);
+    ctx.textBox->setText(t);
 }
 
 void message(Context& ctx, const QString& t)
 {
-    if (ctx.dialogs)
-        ctx.dialogs->message(t);
+    ctx.dialogs->message(t);
 }
 
 // The chooser opens where the file shown, or else the one opened last, lies.
@@ -46,8 +45,7 @@ QString chooserFolder(const AppState& s)
 void report(Context& ctx, const FileBlocks& blocks, const QString& path)
 {
     switch (blocks.outcome) {
-    case FileBlocks::Outcome::TooManyLines: message(ctx, QStringLiteral(u"データが多すぎます。")); break;
-    case FileBlocks::Outcome::TooManyBlocks: message(ctx, QStringLiteral(u"区切りが300を超えています")); break;
+    case FileBlocks::Outcome::TooMuchData: message(ctx, QStringLiteral(u"データが多すぎます。")); break;
     case FileBlocks::Outcome::ReadFailed: message(ctx, blocks.error + QLatin1Char('|') + path); break;
     case FileBlocks::Outcome::Built: break;
     }
@@ -62,6 +60,7 @@ void showFirstBlock(Context& ctx, FileBlocks& blocks, const QFileInfo& info)
     s.blockCount = blocks.blockCount();
     ctx.files.tables = std::move(blocks.tables);
     ctx.files.fileSplitOnDashes = s.splitOnDashes;
+    ctx.files.blockReadToEnd = false;
     s.blockIndex = 0;
     s.lineSegmentEnd = 0;
     s.lineSegmentStart = 0;
@@ -69,7 +68,7 @@ void showFirstBlock(Context& ctx, FileBlocks& blocks, const QFileInfo& info)
     s.readStart = 0;
     setCaption(ctx);
     showStatus(ctx);
-    s.helpMode = 0;
+    s.helpMode = false;
 }
 
 // The entries of block blockIndex + 1, each with its line break, up to the end-of-data marker.
@@ -79,14 +78,43 @@ QString blockText(const Context& ctx)
     const int index = ctx.state.blockIndex;
     if (index < 0 || index + 1 >= t.blockTable.size())
         return {};
-    const int end = std::min(t.blockTable.at(index + 1), int(t.lineTable.size()));
+    const int end = std::min(t.blockTable.at(index + 1), t.lineCount());
     QString out;
     for (int i = t.blockTable.at(index); i < end; ++i) {
-        out += t.lineTable.at(i) + QStringLiteral("\r\n");
-        if (t.lineTable.at(i).contains(text(fileBlocks::endOfData)))
+        out += t.line(i);
+        out += QStringLiteral("\r\n");
+        if (t.line(i).contains(text(fileBlocks::endOfData)))
             break;
     }
     return out;
+}
+
+// A block of the open file ends, and another follows, and the reading is to go on into it.
+bool nextBlockFollows(const Context& ctx)
+{
+    const AppState& s = ctx.state;
+    return s.nextBlockAtEnd && !s.filePath.isEmpty() && s.blockIndex + 1 < s.blockCount
+           && ctx.textBox->length() > 0;
+}
+
+bool caretAtEnd(const Context& ctx)
+{
+    return ctx.textBox->selLength() == 0 && ctx.textBox->selStart() == ctx.textBox->length();
+}
+
+// Whether the Read or Continue just done has read the block to its end.
+void noteBlockEnd(Context& ctx)
+{
+    ctx.files.blockReadToEnd = ctx.textBox->length() > 0 && ctx.state.continuePos >= ctx.textBox->length();
+}
+
+// The next block, read from its top.
+void readNextBlock(Context& ctx)
+{
+    readN_Click(ctx);
+    ctx.textBox->setSelection(0, 0);
+    hen_Click(ctx);
+    noteBlockEnd(ctx);
 }
 
 bool isSign(QChar c)
@@ -108,8 +136,6 @@ QString digitsFrom(const QString& t, qsizetype& i)
 void hiraku_Click(Context& ctx)
 {
     chushiSub(ctx);
-    if (!ctx.dialogs)
-        return;
     const QString path = ctx.dialogs->openFile(chooserFolder(ctx.state), {QStringLiteral(u"ﾃｷｽﾄﾌｧｲﾙ(*.txt)")});
     if (!path.isEmpty())
         openFile(ctx, path);
@@ -120,6 +146,13 @@ void openChosenFile(Context& ctx, const QString& path)
     chushiSub(ctx);
     if (!path.isEmpty())
         openFile(ctx, path);
+}
+
+void openHandedOverFile(Context& ctx, const QString& path)
+{
+    chushiSub(ctx);
+    if (openFile(ctx, path))
+        sendClip(ctx, QFileInfo(path).fileName());
 }
 
 bool openFile(Context& ctx, const QString& path)
@@ -144,9 +177,9 @@ bool maketable2(Context& ctx)
     const QString path = ctx.state.filePath;
     if (path.isEmpty())
         return false;
-    // Finding the encoding reads the whole file: one that cannot fit is refused unread.
+    // Finding the encoding reads the whole file: one that is too large is refused unread.
     const QFileInfo info(path);
-    if (info.isFile() && info.size() > fileBlocks::Limits{}.largestFile()) {
+    if (info.isFile() && info.size() > fileBlocks::largestFile) {
         message(ctx, QStringLiteral(u"データが多すぎます。"));
         return false;
     }
@@ -155,7 +188,7 @@ bool maketable2(Context& ctx)
         message(ctx, reader.errorString() + QLatin1Char('|') + path);
         return false;
     }
-    FileBlocks blocks = maketable(reader, ctx.state.splitOnDashes != 0);
+    FileBlocks blocks = maketable(reader, ctx.state.splitOnDashes);
     if (blocks.outcome != FileBlocks::Outcome::Built) {
         report(ctx, blocks, path);
         return false;
@@ -168,6 +201,7 @@ void readfl(Context& ctx)
 {
     AppState& s = ctx.state;
     genieSUB(ctx, QStringLiteral("Stop"), QString(), QStringLiteral("ReadFL"));
+    ctx.files.blockReadToEnd = false;
     if (s.blockIndex >= s.blockCount) {
         setText(ctx, text(fileBlocks::endOfData));
         return;
@@ -181,19 +215,18 @@ void readfl(Context& ctx)
         lead += 2;
     block.remove(0, lead);
     setText(ctx, block);
-    if (ctx.textBox)
-        ctx.textBox->setFocus();
+    ctx.textBox->setFocus();
     s.readStart = 0;
     s.placeBlock = s.blockIndex;
     s.placeStart = 0;
     setCaption(ctx);
-    s.helpMode = 0;
+    s.helpMode = false;
 }
 
 void readN_Click(Context& ctx)
 {
     AppState& s = ctx.state;
-    const bool atEnd = ctx.textBox && ctx.textBox->text() == text(fileBlocks::endOfData);
+    const bool atEnd = ctx.textBox->text() == text(fileBlocks::endOfData);
     if (atEnd || s.blockCount <= 0)
         return;
     chushiSub(ctx);
@@ -202,10 +235,30 @@ void readN_Click(Context& ctx)
     readfl(ctx);
 }
 
+void readOrNextBlock(Context& ctx)
+{
+    if (nextBlockFollows(ctx) && caretAtEnd(ctx)) {
+        readNextBlock(ctx);
+        return;
+    }
+    hen_Click(ctx);
+    noteBlockEnd(ctx);
+}
+
+void continueOrNextBlock(Context& ctx)
+{
+    if (nextBlockFollows(ctx) && (caretAtEnd(ctx) || ctx.files.blockReadToEnd)) {
+        readNextBlock(ctx);
+        return;
+    }
+    modosu_Click(ctx);
+    noteBlockEnd(ctx);
+}
+
 void FLbango_Click(Context& ctx)
 {
     AppState& s = ctx.state;
-    if (s.filePath.isEmpty() || s.blockCount <= 0 || !ctx.dialogs)
+    if (s.filePath.isEmpty() || s.blockCount <= 0)
         return;
     const QString prompt = QStringLiteral(u"現在") + numText(s.blockCount) + QStringLiteral(u"個に区切った")
                            + numText(s.blockIndex + 1)
@@ -226,7 +279,7 @@ void FLbango_Click(Context& ctx)
 
 void kugiri_Click(Context& ctx, int index)
 {
-    ctx.state.splitOnDashes = index;
+    ctx.state.splitOnDashes = index != 0;
     writeIniNum(ctx, QStringLiteral(u"区切"), index);
 }
 

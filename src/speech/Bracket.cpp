@@ -18,8 +18,7 @@ const QString unload = QStringLiteral("unload");
 // 5 the start message.
 int failed(Context& ctx, int stageCode)
 {
-    if (ctx.dialogs)
-        ctx.dialogs->message(QStringLiteral(u"読上げエラー　") + numText(stageCode));
+    ctx.dialogs->message(QStringLiteral(u"読上げエラー　") + numText(stageCode));
     return stageCode;
 }
 
@@ -27,7 +26,7 @@ int failed(Context& ctx, int stageCode)
 // foreign engine otherwise.
 QString startMessageText(const AppState& s)
 {
-    const bool japanese = languageIdOf(s.languageSetting) == languageId::japanese || s.helpMode == 1;
+    const bool japanese = languageIdOf(s.languageSetting) == languageId::japanese || s.helpMode;
     return japanese ? QStringLiteral(u"読み上げ開始") : QStringLiteral("LIRAVO");
 }
 
@@ -37,7 +36,7 @@ const QString japaneseEndPhrase = QStringLiteral(u"\\pit=200\\読み上げ終了
 
 QString endPhrase(const AppState& s)
 {
-    if (s.readingLanguage == lang::romaji || s.readingLanguage == lang::mixed || s.languageSetting == lang::japanese || s.helpMode == 1)
+    if (s.readingLanguage == lang::romaji || s.readingLanguage == lang::mixed || s.languageSetting == lang::japanese || s.helpMode)
         return japaneseEndPhrase;
     if (s.readingLanguage == lang::esperanto)
         return QStringLiteral("\\map=\"gis baldau\"=\"** G^is baldau~ **\"\\");
@@ -52,26 +51,23 @@ int GenieLoad(Context& ctx)
     ctx.writeTrace(QStringLiteral("GenieLoad"), QStringLiteral("-----"));
     genieSUB(ctx, QStringLiteral("Stop"), QString(), load);
 
-    if (s.helpMode != 1 && !isLanguageIndex(s.readingLanguage))
+    if (!s.helpMode && !isLanguageIndex(s.readingLanguage))
         return failed(ctx, 2);
-    const int id = s.helpMode == 1 ? languageId::japanese : languageIdOf(s.readingLanguage);
+    const int id = s.helpMode ? languageId::japanese : languageIdOf(s.readingLanguage);
     genieSUB(ctx, QStringLiteral("ID"), numText(id), load);
 
-    if (s.sendEsc != 0) {
-        if (ctx.keys) // a keystroke that cannot be sent is no reason to stop reading
-            ctx.keys->send(QStringLiteral("{ESC}"));
-    }
-    const bool stoppedBefore = s.stopFlag != 0;
-    if (ctx.events)
-        ctx.events->processEvents();
+    if (s.sendEsc)
+        ctx.keys->send(QStringLiteral("{ESC}"));
+    const bool stoppedBefore = s.stopFlag;
+    ctx.events->processEvents();
     // A Stop pressed just now: the user asked for silence, so no start message.
-    const bool stoppedNow = !stoppedBefore && s.stopFlag != 0;
+    const bool stoppedNow = !stoppedBefore && s.stopFlag;
 
-    if (s.characterShown == 0) {
+    if (!s.characterShown) {
         genieSUB(ctx, QStringLiteral("Show"), QString(), load);
-        s.characterShown = 1;
+        s.characterShown = true;
     }
-    if (s.startMessage != 0 && !stoppedNow) {
+    if (s.startMessage && !stoppedNow) {
         if (!isLanguageIndex(s.languageSetting))
             return failed(ctx, 5);
         genieSUB(ctx, QStringLiteral("Speak"), startMessageText(s), load);
@@ -84,7 +80,7 @@ void GenieUnload(Context& ctx)
     AppState& s = ctx.state;
     ctx.writeTrace(QStringLiteral("GenieUnload   "), QStringLiteral("----"));
     // A reading cut short by Stop ends without its closing phrase.
-    if (s.endMessage != 0 && s.stopFlag == 0) {
+    if (s.endMessage && !s.stopFlag) {
         const QString phrase = endPhrase(s);
         // Esperanto read in the mixed setting ends with the Italian voice: the Japanese
         // phrase needs the Japanese one.
@@ -95,16 +91,15 @@ void GenieUnload(Context& ctx)
     }
     genieSUB(ctx, QStringLiteral("Play"), QStringLiteral("Greet"), unload);
     genieSUB(ctx, QStringLiteral("Play"), QStringLiteral("restpose"), unload);
-    if (s.characterVisibility != 0) {
+    if (s.characterVisibility == CharacterVisibility::whileReading) {
         genieSUB(ctx, QStringLiteral("Hide"), QString(), unload);
-        s.characterShown = 0;
+        s.characterShown = false;
     }
 }
 
 void genieSTOP(Context& ctx, const QString& tag)
 {
     ctx.writeTrace(QStringLiteral("genieSTOP"), tag);
-    if (ctx.character)
-        ctx.character->stop();
+    ctx.character->stop();
     noteStop(ctx);
 }

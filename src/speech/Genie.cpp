@@ -19,21 +19,13 @@ bool handleResult(Context& ctx, const CharacterResult& result, const QString& co
     if (result.ok())
         return true;
     if (result.kind == CharacterResult::PlatformError) {
-        if (ctx.dialogs)
-            ctx.dialogs->message(QStringLiteral("(") + command
-                                 + QStringLiteral(")操作タイミングエラーのため修了") + result.description);
-        if (ctx.events)
-            ctx.events->endProgram(1);
+        ctx.dialogs->message(QStringLiteral("(") + command
+                             + QStringLiteral(")操作タイミングエラーのため修了") + result.description);
+        ctx.events->endProgram(1);
         return false;
     }
-    if (ctx.dialogs)
-        ctx.dialogs->message(QStringLiteral("Peedy error ") + command.toLower());
+    ctx.dialogs->message(QStringLiteral("Peedy error ") + command.toLower());
     return false;
-}
-
-CharacterResult noCharacter()
-{
-    return CharacterResult::otherError(QStringLiteral("no character loaded"));
 }
 
 QString speedAndPitchTags(const AppState& s, int voiceId)
@@ -61,13 +53,13 @@ void speak(Context& ctx, const QString& command, QString& text)
     }
     text = speedAndPitchTags(s, id) + text;
     if (s.sentLanguageId != s.requestedLanguageId) {
-        const CharacterResult r = ctx.character ? ctx.character->setLanguageId(id) : noCharacter();
+        const CharacterResult r = ctx.character->setLanguageId(id);
         if (!handleResult(ctx, r, command))
             return;
         ctx.writeTrace(QStringLiteral("*ID "), s.requestedLanguageId);
         s.sentLanguageId = s.requestedLanguageId;
     }
-    const CharacterResult r = ctx.character ? ctx.character->speak(text) : noCharacter();
+    const CharacterResult r = ctx.character->speak(text);
     if (handleResult(ctx, r, command)) {
         ctx.writeTrace(QStringLiteral("*Speak "), text);
         ctx.places.sent(text);
@@ -77,7 +69,7 @@ void speak(Context& ctx, const QString& command, QString& text)
 void simple(Context& ctx, const QString& command, const QString& traceTag, const QString& traceText,
             CharacterResult (Character::*operation)())
 {
-    const CharacterResult r = ctx.character ? (ctx.character->*operation)() : noCharacter();
+    const CharacterResult r = ((*ctx.character).*operation)();
     if (handleResult(ctx, r, command))
         ctx.writeTrace(traceTag, traceText);
 }
@@ -87,21 +79,19 @@ void simple(Context& ctx, const QString& command, const QString& traceTag, const
 void noteStop(Context& ctx)
 {
     ctx.places.stopped();
-    if (ctx.textBox)
-        ctx.textBox->setHighlight(0, 0);
+    ctx.textBox->setHighlight(0, 0);
     notePause(ctx, false);
 }
 
 void notePause(Context& ctx, bool paused)
 {
-    ctx.state.paused = paused ? 1 : 0;
-    if (ctx.view)
-        ctx.view->setPaused(paused);
+    ctx.state.paused = paused;
+    ctx.view->setPaused(paused);
 }
 
 void resumeIfPaused(Context& ctx, const QString& callerTag)
 {
-    if (ctx.state.paused != 0)
+    if (ctx.state.paused)
         genieSUB(ctx, QStringLiteral("Resume"), QString(), callerTag);
 }
 
@@ -127,7 +117,7 @@ void genieSUB(Context& ctx, const QString& command, QString& argument, const QSt
     } else if (is(QLatin1StringView("speak"))) {
         speak(ctx, command, argument);
     } else if (is(QLatin1StringView("play"))) {
-        const CharacterResult r = ctx.character ? ctx.character->play(argument) : noCharacter();
+        const CharacterResult r = ctx.character->play(argument);
         if (handleResult(ctx, r, command))
             ctx.writeTrace(QStringLiteral("*Play "), argument);
     } else if (is(QLatin1StringView("stop"))) {
@@ -135,9 +125,7 @@ void genieSUB(Context& ctx, const QString& command, QString& argument, const QSt
         noteStop(ctx);
     } else if (is(QLatin1StringView("pause")) || is(QLatin1StringView("resume"))) {
         const bool pausing = is(QLatin1StringView("pause"));
-        const CharacterResult r = !ctx.character ? noCharacter()
-            : pausing                            ? ctx.character->pause()
-                                                 : ctx.character->resume();
+        const CharacterResult r = pausing ? ctx.character->pause() : ctx.character->resume();
         if (handleResult(ctx, r, command)) {
             ctx.writeTrace(pausing ? QStringLiteral("*Pause ") : QStringLiteral("*Resume "), QString());
             notePause(ctx, pausing);
@@ -149,8 +137,7 @@ void genieSUB(Context& ctx, const QString& command, QString& argument, const QSt
     } else {
         const QString cmd = command.toLower();
         ctx.writeTrace(QStringLiteral("*err "), cmd + QStringLiteral(" genieSUB"));
-        if (ctx.dialogs)
-            ctx.dialogs->message(QStringLiteral("err=") + cmd + QStringLiteral(" c$"));
+        ctx.dialogs->message(QStringLiteral("err=") + cmd + QStringLiteral(" c$"));
     }
 }
 

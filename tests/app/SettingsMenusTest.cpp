@@ -73,27 +73,27 @@ TEST(SettingsMenu, EachEntryIsStoredAtOnceAndOutOfMenuIndexesChangeNothing)
 {
     struct Case {
         void (*click)(Context&, int);
-        int AppState::*setting;
+        SettingField setting;
         const char* key;
         int lastEntry;
     };
     const Case cases[] = {
-        {menuGspdT_Click, &AppState::foreignSpeed, "speed", 8},       {menuGPItT_Click, &AppState::foreignPitch, "pit", 6},
-        {menuJsdt_Click, &AppState::japaneseSpeed, "speedj", 8},      {menuJpiT_Click, &AppState::japanesePitch, "pitj", 6},
-        {peedyMN_Click, &AppState::characterVisibility, "PEEDY", 1}, {kaisiMN_Click, &AppState::startMessage, "KAISI", 1},
-        {owariMN_Click, &AppState::endMessage, "gxis", 1},            {ESCMN_Click, &AppState::sendEsc, "ESC", 1},
+        {menuGspdT_Click, asNumber<&AppState::foreignSpeed>, "speed", 11},       {menuGPItT_Click, asNumber<&AppState::foreignPitch>, "pit", 6},
+        {menuJsdt_Click, asNumber<&AppState::japaneseSpeed>, "speedj", 11},      {menuJpiT_Click, asNumber<&AppState::japanesePitch>, "pitj", 6},
+        {peedyMN_Click, asNumber<&AppState::characterVisibility>, "PEEDY", 1}, {kaisiMN_Click, asNumber<&AppState::startMessage>, "KAISI", 1},
+        {owariMN_Click, asNumber<&AppState::endMessage>, "gxis", 1},            {ESCMN_Click, asNumber<&AppState::sendEsc>, "ESC", 1},
     };
     for (const Case& c : cases) {
         FakeWorld w;
         c.click(w.ctx, c.lastEntry);
-        EXPECT_EQ(w.ctx.state.*c.setting, c.lastEntry) << c.key;
+        EXPECT_EQ(c.setting.get(w.ctx.state), c.lastEntry) << c.key;
         EXPECT_EQ(w.settings.writes, QStringList{QStringLiteral("%1= %2").arg(QLatin1StringView(c.key)).arg(c.lastEntry)});
         c.click(w.ctx, 0);
-        EXPECT_EQ(w.ctx.state.*c.setting, 0) << c.key;
+        EXPECT_EQ(c.setting.get(w.ctx.state), 0) << c.key;
         // The pitch menus stop short of the table's last pitch (250).
         c.click(w.ctx, c.lastEntry + 1);
         c.click(w.ctx, -1);
-        EXPECT_EQ(w.ctx.state.*c.setting, 0) << c.key;
+        EXPECT_EQ(c.setting.get(w.ctx.state), 0) << c.key;
         EXPECT_EQ(w.settings.writes.size(), 2) << c.key;
     }
 }
@@ -121,15 +121,15 @@ struct Reset : ::testing::Test {
         s.japanesePitch = 5;
         s.endMessage = 1;
         s.startMessage = 1;
-        s.characterVisibility = 1;
+        s.characterVisibility = CharacterVisibility::whileReading;
         s.splitOnDashes = 1;
         s.charsPerRead = 5000;
         s.helpMode = 1;
         s.lineSegmentEnd = 40;
         s.lineSegmentStart = 30;
-        s.balloonMode = 1;
-        s.readUnit = 2;
-        s.listSpeechMode = 2;
+        s.balloonMode = BalloonMode::converted;
+        s.readUnit = ReadUnit::word;
+        s.listSpeechMode = ListSpeechMode::character;
         s.lastFolder = QStringLiteral("/srv/texts");
         w.view.checkBoxes = {{"slowly", 1}, {"dainari", 1}};
         s.wordByWord = 1;
@@ -146,14 +146,14 @@ TEST_F(Reset, AsksThenStoresEveryValueInItsOrder)
               (QStringList{QStringLiteral(u"言語= 0"), "ESC= 0", "speed= 2", "pit= 3", "speedj= 4", "pitj= 0", "gxis= 0",
                            "KAISI= 0", "PEEDY= 0", QStringLiteral(u"区切= 0"), QStringLiteral(u"文字数= 2000")}));
     EXPECT_EQ((QList<int>{s.languageSetting, s.sendEsc, s.foreignSpeed, s.foreignPitch, s.japaneseSpeed, s.japanesePitch,
-                          s.endMessage, s.startMessage, s.characterVisibility, s.splitOnDashes, s.charsPerRead}),
+                          s.endMessage, s.startMessage, int(s.characterVisibility), s.splitOnDashes, s.charsPerRead}),
               (QList<int>{0, 0, 2, 3, 4, 0, 0, 0, 0, 0, 2000}));
     EXPECT_EQ((QList<int>{s.helpMode, s.lineSegmentEnd, s.lineSegmentStart, s.wordByWord, s.ignoreQuoteMark}),
               (QList<int>{0, 0, 0, 0, 0}));
     EXPECT_EQ(w.view.checkBoxes, (QMap<QString, int>{{"slowly", 0}, {"dainari", 0}}));
     // The parrot is stopped, not shown or hidden; what the reset does not own stays.
     EXPECT_EQ(w.character.calls, QStringList{"stop"});
-    EXPECT_EQ((QList<int>{s.balloonMode, s.readUnit, s.listSpeechMode, s.characterShown}), (QList<int>{1, 2, 2, 1}));
+    EXPECT_EQ((QList<int>{int(s.balloonMode), int(s.readUnit), int(s.listSpeechMode), s.characterShown}), (QList<int>{1, 2, 2, 1}));
     EXPECT_EQ(s.lastFolder, QStringLiteral("/srv/texts"));
     EXPECT_EQ(w.view.caption, QStringLiteral(u"LIRAVO ver.6.31  (日本語･ｴｽﾍﾟﾗﾝﾄ) "));
     EXPECT_EQ(w.view.status.value(3), QStringLiteral(" 2000"));
@@ -208,7 +208,7 @@ TEST(SettingsRestart, ChoicesAndTheResetComeBackAfterARestart)
     ASSERT_TRUE(Form_Load(second.ctx, startupOptions()));
     const AppState& s = second.ctx.state;
     EXPECT_EQ((QList<int>{s.languageSetting, s.sendEsc, s.foreignSpeed, s.foreignPitch, s.japaneseSpeed, s.japanesePitch,
-                          s.endMessage, s.startMessage, s.characterVisibility, s.splitOnDashes, s.charsPerRead}),
+                          s.endMessage, s.startMessage, int(s.characterVisibility), s.splitOnDashes, s.charsPerRead}),
               (QList<int>{lang::dutch, 0, 2, 3, 4, 0, 0, 1, 0, 0, 2000}));
     EXPECT_EQ(second.view.caption, QStringLiteral(u"LIRAVO ver.6.31  (オランダ語) "));
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
@@ -226,18 +226,18 @@ TEST(ArrowKeyUnit, OpensAReadingAndSetsTheJapaneseVoiceDirectly)
     EXPECT_EQ(w.character.calls, (QStringList{"stop", "show", "id:1041"}));
     EXPECT_EQ(s.requestedLanguageId, QStringLiteral(" 1040")); // the reading's own request
     EXPECT_EQ(s.sentLanguageId, QStringLiteral(" 1040"));      // past the command routine
-    EXPECT_EQ(s.readUnit, 2);
+    EXPECT_EQ(s.readUnit, ReadUnit::word);
     EXPECT_EQ(s.stopFlag, 0);
     EXPECT_EQ(s.characterShown, 1);
     EXPECT_GE(w.textBox.focusCount, 1);
 
     OptionY_Click(w.ctx, 2);
-    EXPECT_EQ(s.readUnit, 3);
+    EXPECT_EQ(s.readUnit, ReadUnit::sentence);
     OptionY_Click(w.ctx, 0);
-    EXPECT_EQ(s.readUnit, 1);
+    EXPECT_EQ(s.readUnit, ReadUnit::character);
     const qsizetype calls = w.character.calls.size();
     OptionY_Click(w.ctx, arrowKeyUnitCount);
-    EXPECT_EQ(s.readUnit, 1);
+    EXPECT_EQ(s.readUnit, ReadUnit::character);
     EXPECT_EQ(w.character.calls.size(), calls);
     EXPECT_TRUE(w.settings.writes.isEmpty()); // options live in memory only
 }
@@ -247,7 +247,7 @@ TEST(ArrowKeyUnit, MissingJapaneseVoiceIsLeftToTheFirstJapaneseUtterance)
     FakeWorld w;
     w.character.engines.remove(languageId::japanese);
     OptionY_Click(w.ctx, 0);
-    EXPECT_EQ(w.ctx.state.readUnit, 1);
+    EXPECT_EQ(w.ctx.state.readUnit, ReadUnit::character);
     EXPECT_TRUE(w.dialogs.messages.isEmpty());
     EXPECT_EQ(w.events.exitCode, -1);
 }
@@ -257,11 +257,11 @@ TEST(BalloonAndCheckBoxes, LiveInMemoryAndFollowTheBoxes)
     FakeWorld w;
     AppState& s = w.ctx.state;
     OPTF1_Click(w.ctx, 1);
-    EXPECT_EQ(s.balloonMode, 1);
+    EXPECT_EQ(s.balloonMode, BalloonMode::converted);
     OPTF1_Click(w.ctx, 2);
-    EXPECT_EQ(s.balloonMode, 1);
+    EXPECT_EQ(s.balloonMode, BalloonMode::converted);
     OPTF1_Click(w.ctx, 0);
-    EXPECT_EQ(s.balloonMode, 0);
+    EXPECT_EQ(s.balloonMode, BalloonMode::source);
 
     w.view.checkBoxes["slowly"] = 1;
     slowly_Click(w.ctx);
@@ -299,7 +299,7 @@ TEST(CharsPerReadMenu, StopsTheCharacterFirst)
 {
     FakeWorld w;
     w.ctx.state.characterShown = 1;
-    w.ctx.state.characterVisibility = 1; // shown only while reading: the Stop hides it
+    w.ctx.state.characterVisibility = CharacterVisibility::whileReading; // shown only while reading: the Stop hides it
     mojiMN_Click(w.ctx, 4);
     EXPECT_EQ(w.ctx.state.stopFlag, 1);
     EXPECT_EQ(w.character.calls, (QStringList{"stop", "hide"}));

@@ -54,7 +54,7 @@ TEST_F(TraceMenuTest, ModeOneWritesEveryCallOneLineEach)
 
 TEST_F(TraceMenuTest, ModeTwoRecordsExactlyWhatReachesTheCharacter)
 {
-    w.ctx.state.characterVisibility = 1;
+    w.ctx.state.characterVisibility = CharacterVisibility::whileReading;
     w.ctx.state.readingLanguage = 2;
     w.ctx.state.languageSetting = 2;
     w.ctx.state.foreignSpeed = 2;

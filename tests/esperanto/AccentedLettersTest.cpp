@@ -1,4 +1,3 @@
-#include "base/AppState.h"
 #include "esperanto/AccentedLetters.h"
 
 #include "support/TestText.h"
@@ -15,10 +14,8 @@ struct MarkCase {
 
 QString marked(const QString& word, int noNotationMarks)
 {
-    AppState state;
-    state.noNotationMarks = noNotationMarks;
     QString w = word;
-    markAccentedLetters(state, w);
+    markAccentedLetters(noNotationMarks != 0, w);
     return w;
 }
 

@@ -1,4 +1,3 @@
-#include "base/AppState.h"
 #include "esperanto/AddressSpelling.h"
 
 #include "support/TestText.h"
@@ -7,12 +6,10 @@
 
 namespace {
 
-QString spelled(const QString& text, int convMode = 1)
+QString spelled(const QString& text, ConvMode convMode = ConvMode::italian)
 {
-    AppState state;
-    state.convMode = convMode;
     QString t = text;
-    spellAddress(state, t);
+    spellAddress(convMode, t);
     return t;
 }
 
@@ -23,7 +20,7 @@ TEST(AddressSpelling, UrlAtTheStartIsSpelledUpToTheFirstBlank)
     EXPECT_EQ(u8(spelled(QStringLiteral("http://a.b vidu"))), u8(QStringLiteral("ho, to, to, po, dupunkto, oblikvo, oblikvo, a, punkto, bo,  vidu")));
     // A five-letter scheme; unknown characters pass unchanged but still get a pause.
     EXPECT_EQ(u8(spelled(QStringLiteral("https://x!"))), u8(QStringLiteral("ho, to, to, po, so, dupunkto, oblikvo, oblikvo, ikso, !, ")));
-    EXPECT_EQ(u8(spelled(QStringLiteral("ftp://a"), 3)), u8(QStringLiteral("fo to po dupunkto oblikvo oblikvo a ")));
+    EXPECT_EQ(u8(spelled(QStringLiteral("ftp://a"), ConvMode::japanese)), u8(QStringLiteral("fo to po dupunkto oblikvo oblikvo a ")));
 }
 
 TEST(AddressSpelling, SchemeMustBeThreeToFiveCharactersAtTheStart)
@@ -38,7 +35,7 @@ TEST(AddressSpelling, MailAddressIsSpelledBetweenItsMarks)
     EXPECT_EQ(u8(spelled(QStringLiteral("al ab@c estas"))), u8(QStringLiteral("al  a, bo, heliko, co,  estas")));
     // The header form: "<" and ">" stay, for the symbol names to read.
     EXPECT_EQ(u8(spelled(QStringLiteral("de:<x_1@y-z>"))), u8(QStringLiteral("de:< ikso, substreko, unu, heliko, ipsilono, streketo, zo, >")));
-    EXPECT_EQ(u8(spelled(QStringLiteral("a@b"), 3)), u8(QStringLiteral(" a heliko bo ")));
+    EXPECT_EQ(u8(spelled(QStringLiteral("a@b"), ConvMode::japanese)), u8(QStringLiteral(" a heliko bo ")));
 }
 
 TEST(AddressSpelling, NoAddressLeavesThePieceUnchanged)
@@ -53,5 +50,5 @@ TEST(AddressSpelling, NoAddressLeavesThePieceUnchanged)
 TEST(AddressSpelling, UrlThenAddressInTheRest)
 {
     // Both rules run: after the URL, an address later in the piece is spelled too.
-    EXPECT_EQ(u8(spelled(QStringLiteral("http://a b@c"), 3)), u8(QStringLiteral("ho to to po dupunkto oblikvo oblikvo a   bo heliko co ")));
+    EXPECT_EQ(u8(spelled(QStringLiteral("http://a b@c"), ConvMode::japanese)), u8(QStringLiteral("ho to to po dupunkto oblikvo oblikvo a   bo heliko co ")));
 }

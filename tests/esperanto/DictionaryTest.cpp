@@ -37,20 +37,17 @@ TEST(Dictionary, EveryEsperantoWordConvertsForBothVoices)
         << wordList << " is missing: install wesperanto (scripts/setup)";
     FakeWorld italian;
     FakeWorld japanese;
-    japanese.ctx.state.convMode = 3;
+    japanese.ctx.state.convMode = ConvMode::japanese;
     qsizetype words = 0;
     QStringList empty;
-    QString result;
     while (!file.atEnd()) {
         const QString word = asTheReaderGivesIt(QString::fromUtf8(file.readLine()).trimmed());
         if (word.isEmpty())
             continue;
         ++words;
-        henkan(italian.ctx, word, result, 1, vortTAP);
-        if (result.trimmed().isEmpty() && empty.size() < 20)
+        if (henkan(italian.ctx, word, ConvMode::italian, italianRespelling).trimmed().isEmpty() && empty.size() < 20)
             empty << QStringLiteral("italian:") + word;
-        henkan(japanese.ctx, word, result, 0, vortK);
-        if (result.trimmed().isEmpty() && empty.size() < 20)
+        if (henkan(japanese.ctx, word, ConvMode::japanese, katakanaTranscription).trimmed().isEmpty() && empty.size() < 20)
             empty << QStringLiteral("japanese:") + word;
     }
     EXPECT_GT(words, 100000);

@@ -98,7 +98,7 @@ TEST_F(EsperantoReader, WordByWordSaysEachWord)
 
 TEST_F(EsperantoReader, TheBalloonShowsTheConvertedTextWhenSet)
 {
-    st.balloonMode = 1;
+    st.balloonMode = BalloonMode::converted;
     expectReadings({{u"Saluton", {u"saluu'ton"}}, {u"Mi", {u"mi"}}});
 }
 
@@ -114,23 +114,25 @@ TEST(EsperantoUtterance, MapTagShortTextsAndUnchangedPieces)
     struct Row {
         const char16_t* source;
         const char16_t* converted;
-        int balloonMode;
-        int convMode;
+        BalloonMode balloonMode;
+        ConvMode convMode;
         const char16_t* sent; // nullptr: nothing
     };
+    using enum BalloonMode;
+    using enum ConvMode;
     const Row rows[] = {
-        {u"Saluton", u"saluu'ton  ", 0, 1, u"\\map=\"saluu'ton  \"=\"Saluton\"\\"},
-        {u"mi", u"mi  ", 0, 1, u"mi"},                                // unchanged: no tag
-        {u"Mi", u"mi  ", 0, 1, u"\\map=\"mi         \"=\"Mi\"\\"},    // seven blanks inside the tag
-        {u"Mi", u"mi  ", 1, 1, u"mi"},                                // the balloon shows the conversion
-        {u"a|b|c", u"a|b|c,", 0, 1, u"\\map=\"a/b|c       \"=\"a/b|c\"\\"}, // first bar only; final comma dropped
-        {u"x|y", u"z|y", 0, 1, u"\\map=\"z/y       \"=\"x/y\"\\"},
-        {u"C:\\x", u"c\\x", 0, 1, u"\\map=\"c￥x       \"=\"C:\\x\"\\"},  // no backslash opens a tag
-        {u"Ja", u"ヤー", 0, 3, u"\\map=\"ヤー       \"=\"Ja\"\\"},
-        {u"ja", u"ja.", 0, 3, u"ja　"},                               // Japanese voice: dot dropped, padded
-        {u"。", u"。", 0, 1, nullptr},                                 // a lone mark
-        {u"?", u"?", 0, 1, nullptr},                                   // a lone mark
-        {u"", u"   ", 0, 1, nullptr},
+        {u"Saluton", u"saluu'ton  ", source, italian, u"\\map=\"saluu'ton  \"=\"Saluton\"\\"},
+        {u"mi", u"mi  ", source, italian, u"mi"},                                // unchanged: no tag
+        {u"Mi", u"mi  ", source, italian, u"\\map=\"mi         \"=\"Mi\"\\"},    // seven blanks inside the tag
+        {u"Mi", u"mi  ", converted, italian, u"mi"},                                // the balloon shows the conversion
+        {u"a|b|c", u"a|b|c,", source, italian, u"\\map=\"a/b|c       \"=\"a/b|c\"\\"}, // first bar only; final comma dropped
+        {u"x|y", u"z|y", source, italian, u"\\map=\"z/y       \"=\"x/y\"\\"},
+        {u"C:\\x", u"c\\x", source, italian, u"\\map=\"c￥x       \"=\"C:\\x\"\\"},  // no backslash opens a tag
+        {u"Ja", u"ヤー", source, japanese, u"\\map=\"ヤー       \"=\"Ja\"\\"},
+        {u"ja", u"ja.", source, japanese, u"ja　"},                               // Japanese voice: dot dropped, padded
+        {u"。", u"。", source, italian, nullptr},                                 // a lone mark
+        {u"?", u"?", source, italian, nullptr},                                   // a lone mark
+        {u"", u"   ", source, italian, nullptr},
     };
     for (const Row& r : rows) {
         FakeWorld w;

@@ -78,12 +78,12 @@ TEST_F(ForeignReader, TheReadingIsOpenedAgainByTheReader)
     EXPECT_EQ(u8s(w.character.calls), u8s({"stop", "id:1033", "speak:LIRAVO", "speak:Hi."}));
 }
 
-// After a Japanese reading (convMode 3) the Japanese voice reads on, and a long utterance
+// After a Japanese reading (ConvMode::japanese) the Japanese voice reads on, and a long utterance
 // (more than 60 characters, or more than 50 since the last comma) is cut at the next
 // blank, or before a word head that follows hiragana, but not after the prefixes お and ご.
 TEST_F(ForeignReader, AfterAJapaneseReadingLongUtterancesAreCut)
 {
-    st.convMode = 3;
+    st.convMode = ConvMode::japanese;
     // 51 characters without a comma: the next blank cuts
     EXPECT_EQ(u8s(read(u"alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu nu")),
               u8s({"alpha beta gamma delta epsilon zeta eta theta iota kappa", "lambda mu nu"}));

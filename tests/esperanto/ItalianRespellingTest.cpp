@@ -1,4 +1,3 @@
-#include "base/Context.h"
 #include "esperanto/ItalianRespelling.h"
 
 #include "support/TestText.h"
@@ -9,11 +8,7 @@ namespace {
 
 QString respelled(const QString& word, int noNotationMarks = 0)
 {
-    Context ctx;
-    ctx.state.noNotationMarks = noNotationMarks;
-    QString result = QStringLiteral("stale");
-    vortTAP(ctx, word, result);
-    return result;
+    return vortTAP(word, noNotationMarks != 0);
 }
 
 QString stressed(const QString& word)

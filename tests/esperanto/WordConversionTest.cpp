@@ -11,14 +11,12 @@
 
 namespace {
 
-QString converted(const QString& piece, int mode, int convMode = 1, int languageSetting = 0)
+QString converted(const QString& piece, ConvMode mode, ConvMode convMode = ConvMode::italian, int languageSetting = 0)
 {
     FakeWorld world;
     world.ctx.state.convMode = convMode;
     world.ctx.state.languageSetting = languageSetting;
-    QString result = QStringLiteral("stale");
-    henkan(world.ctx, piece, result, mode, mode == 1 ? vortTAP : vortK);
-    return result;
+    return henkan(world.ctx, piece, mode, mode == ConvMode::italian ? italianRespelling : katakanaTranscription);
 }
 
 } // namespace
@@ -52,12 +50,12 @@ TEST(WordConversion, PiecesForTheItalianVoice)
         {u"a\tb\xd800", u"a\tb\xd800  "},                  // unknown characters pass through
     };
     for (const Case& c : cases)
-        EXPECT_EQ(u8(converted(s(c.in), 1)), u8(s(c.out))) << u8(s(c.in));
+        EXPECT_EQ(u8(converted(s(c.in), ConvMode::italian)), u8(s(c.out))) << u8(s(c.in));
 }
 
 TEST(WordConversion, ElidedArticleJoinsOnlyInTheMixedSetting)
 {
-    EXPECT_EQ(u8(converted(QStringLiteral("de l'amiko"), 1, 1, 2)), u8(QStringLiteral("de l'amii'ko ")));
+    EXPECT_EQ(u8(converted(QStringLiteral("de l'amiko"), ConvMode::italian, ConvMode::italian, 2)), u8(QStringLiteral("de l'amii'ko ")));
 }
 
 TEST(WordConversion, PiecesForTheJapaneseVoice)
@@ -73,31 +71,36 @@ TEST(WordConversion, PiecesForTheJapaneseVoice)
         {u"\u65e5\u672c saluton", u"\u65e5\u672c saluton"}, // Japanese text is left to the Japanese voice
     };
     for (const Case& c : cases)
-        EXPECT_EQ(u8(converted(s(c.in), 0, 3)), u8(s(c.out))) << u8(s(c.in));
+        EXPECT_EQ(u8(converted(s(c.in), ConvMode::japanese, ConvMode::japanese)), u8(s(c.out))) << u8(s(c.in));
 }
 
+// Each word's routine is traced with the word and what the word before it became.
 TEST(WordConversion, EveryWordAskedForItsVoiceThroughTheCharacterRoutine)
 {
     FakeWorld world;
-    QString result = QStringLiteral("before");
     const QString log = traceOf(world.ctx, [&] {
-        henkan(world.ctx, QStringLiteral("la amiko"), result, 1, vortTAP);
-        world.ctx.state.convMode = 3;
-        henkan(world.ctx, QStringLiteral("saluton"), result, 0, vortK);
+        henkan(world.ctx, QStringLiteral("la amiko"), ConvMode::italian, italianRespelling);
+        world.ctx.state.convMode = ConvMode::japanese;
+        henkan(world.ctx, QStringLiteral("saluton"), ConvMode::japanese, katakanaTranscription);
     });
     const QStringList lines = log.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QStringList ours;
     for (const QString& line : lines)
-        if (line.startsWith(QLatin1StringView("henkan")) || line.startsWith(QLatin1StringView("Genie Sub")))
+        if (line.startsWith(QLatin1StringView("henkan")) || line.startsWith(QLatin1StringView("Genie Sub"))
+            || line.startsWith(QLatin1StringView("vort")))
             ours << line.chopped(22); // the two blanks and twenty plus signs
     const QStringList expected = {
-        QStringLiteral("henkan  la amiko|before"),
+        QStringLiteral("henkan  la amiko|"),
         QStringLiteral("Genie SubID| 1040|henkan"),
+        QStringLiteral("vortTAP  la|"),
         QStringLiteral("Genie SubID| 1040|henkan"),
+        QStringLiteral("vortTAP  amiko|la"),
         QStringLiteral("henkan-out=la , amii'ko "),
-        QStringLiteral("henkan  saluton|la , amii'ko "),
+        QStringLiteral("henkan  saluton|"),
         QStringLiteral("Genie SubID| 1041|henkan"), // saluton and the empty last word
+        QStringLiteral("vortK  saluton|"),
         QStringLiteral("Genie SubID| 1041|henkan"),
+        QString::fromUtf16(u"vortK  |サルートン"),
         QString::fromUtf16(u"henkan-out=サルートン"),
     };
     EXPECT_EQ(ours, expected) << u8(ours.join(QLatin1Char('\n')));
@@ -116,9 +119,9 @@ TEST(WordConversion, JoiningRulesBetweenWords)
         {u"\u65e5\u672c saluton", u"\u65e5\u672c saluu'ton "}, // the Italian voice converts it all
     };
     for (const Case& c : italian)
-        EXPECT_EQ(u8(converted(s(c.in), 1)), u8(s(c.out))) << u8(s(c.in));
+        EXPECT_EQ(u8(converted(s(c.in), ConvMode::italian)), u8(s(c.out))) << u8(s(c.in));
     // Before any Japanese reading, a Japanese piece goes through vortK too.
-    EXPECT_EQ(u8(converted(QString::fromUtf16(u"\u65e5 a"), 0, 1)), u8(QString::fromUtf16(u"\u65e5, ア, ")));
+    EXPECT_EQ(u8(converted(QString::fromUtf16(u"\u65e5 a"), ConvMode::japanese, ConvMode::italian)), u8(QString::fromUtf16(u"\u65e5, ア, ")));
 }
 
 TEST(WordConversion, SymbolPasses)

@@ -28,7 +28,7 @@ TEST_F(JapaneseReader, JapaneseRunsAreSpokenAsWritten)
         {u"フォルダ\\名前 です", {u"フォルダ￥名前 です"}}, // no backslash reaches the character
         {u"   ", {}},
     });
-    EXPECT_EQ(st.convMode, 3);
+    EXPECT_EQ(st.convMode, ConvMode::japanese);
     EXPECT_EQ(st.readingLanguage, 1);
     EXPECT_EQ(w.events.turns, 0); // the whole chunk is queued at once
 }
@@ -98,7 +98,7 @@ TEST_F(JapaneseReader, StopDuringAMixedReadingEndsIt)
 TEST(MixedRun, ShortCodesAndListLabelsAreReadAfterTheirConversion)
 {
     FakeWorld w;
-    w.ctx.state.convMode = 3;
+    w.ctx.state.convMode = ConvMode::japanese;
     w.ctx.state.requestedLanguageId = QStringLiteral(" 1041");
     QString piece = QStringLiteral(u"A)日本");
     splitMixedRun(w.ctx, piece);

@@ -1,6 +1,7 @@
 #include "japanese/RomajiReader.h"
 #include "support/TestText.h"
 #include "support/ReaderTest.h"
+#include "support/TraceCapture.h"
 #include "support/Utterances.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ struct RomajiReader : ReaderTest<romajiReader> {
     {
         st.languageSetting = st.readingLanguage = 10;
         st.requestedLanguageId = QStringLiteral(" 1041");
-        st.convMode = 3; // after a Japanese reading
+        st.convMode = ConvMode::japanese; // after a Japanese reading
     }
 };
 
@@ -45,7 +46,7 @@ TEST_F(RomajiReader, QuotedMailLinesEndThePieceOrAreReadAsABlank)
 
 TEST_F(RomajiReader, BeforeAnyJapaneseReadingWordsAreJoinedByBlanks)
 {
-    st.convMode = 1;
+    st.convMode = ConvMode::italian;
     expectReadings({{u"ogenki desu", {u"\\map=\"オゲンキ デス        \"=\"ogenki desu\"\\"}}});
 }
 
@@ -53,4 +54,19 @@ TEST_F(RomajiReader, WordByWordSendsEachWord)
 {
     st.wordByWord = 1;
     expectReadings({{u"ogenki desu", {u"\\map=\"オゲンキ       \"=\"ogenki\"\\", u"\\map=\"デス       \"=\"desu\"\\"}}});
+}
+
+// The trace shows each word's transcription with the word and what the word before it became.
+TEST(RomajiToKana, TracesEachWordWithWhatTheWordBeforeItBecame)
+{
+    FakeWorld w;
+    w.ctx.state.convMode = ConvMode::japanese;
+    QString kana;
+    const QString log = traceOf(w.ctx, [&] { kana = romajiToKana(w.ctx, QStringLiteral("ka ki")); });
+    QStringList words;
+    for (const QString& line : log.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        if (line.startsWith(QLatin1StringView("vortR")))
+            words << line.chopped(22); // the two blanks and twenty plus signs
+    EXPECT_EQ(u8s(words), u8s(textsOf({u"vortR  ka|", u"vortR  ki|カ"})));
+    EXPECT_EQ(u8(kana), u8(s(u"カ, キ, ")));
 }

@@ -1,9 +1,6 @@
 #include "japanese/VortK.h"
 
-#include "base/Context.h"
 #include "esperanto/AccentedLetters.h"
-
-#include "support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +10,7 @@ QString q(const char16_t* text) { return QString::fromUtf16(text); }
 
 QString katakana(const QString& word, int noNotationMarks = 0)
 {
-    Context ctx;
-    ctx.state.noNotationMarks = noNotationMarks;
-    QString result = QStringLiteral("stale");
-    vortK(ctx, word, result);
-    return result;
+    return vortK(word, noNotationMarks != 0);
 }
 
 struct KanaCase {
@@ -64,9 +57,8 @@ TEST(VortK, EsperantoWordsWithTheirStressMark)
         {u"ŝi", u"ŝi", u"ŝイ"},
     };
     for (const auto& c : cases) {
-        AppState state;
         QString marked = q(c.word);
-        markAccentedLetters(state, marked);
+        markAccentedLetters(false, marked);
         markPenultimate(marked);
         EXPECT_EQ(marked, q(c.marked)) << q(c.word).toStdString();
         EXPECT_EQ(katakana(q(c.word)), q(c.katakana)) << q(c.word).toStdString();
@@ -125,13 +117,4 @@ TEST(VortK, ArbitraryUtf16PassesThrough)
 {
     const QString odd = QString::fromUtf16(u"\xDC00\xD800\u0001");
     EXPECT_EQ(katakana(odd), odd);
-}
-
-TEST(VortK, TracesWordAndPreviousResult)
-{
-    Context ctx;
-    QString result = QStringLiteral("old");
-    EXPECT_EQ(traceOf(ctx, [&] { vortK(ctx, QStringLiteral("l'"), result); }),
-              QStringLiteral("vortK  l'|old  ++++++++++++++++++++\r\n"));
-    EXPECT_EQ(result, q(u"ル"));
 }

@@ -1,9 +1,5 @@
 #include "japanese/VortR.h"
 
-#include "base/Context.h"
-
-#include "support/TraceCapture.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,10 +8,7 @@ QString q(const char16_t* text) { return QString::fromUtf16(text); }
 
 QString romaji(const QString& word)
 {
-    Context ctx;
-    QString result = QStringLiteral("stale");
-    vortR(ctx, word, result);
-    return result;
+    return vortR(word);
 }
 
 struct RomajiCase {
@@ -76,12 +69,4 @@ TEST(VortR, ArbitraryUtf16PassesThrough)
 {
     const QString odd = QString::fromUtf16(u"\xD800x\xDC00\u0001\u3042");
     EXPECT_EQ(romaji(odd), odd);
-}
-
-TEST(VortR, TracesWordAndPreviousResult)
-{
-    Context ctx;
-    QString result = QStringLiteral("old");
-    EXPECT_EQ(traceOf(ctx, [&] { vortR(ctx, QStringLiteral("ka"), result); }),
-              QStringLiteral("vortR  ka|old  ++++++++++++++++++++\r\n"));
 }

@@ -180,11 +180,11 @@ TEST_F(Dispatch, HelpModeFromReadStartOrTheSelection)
 
 TEST_F(Dispatch, WordByWordArrowReadingAnnouncesABlank)
 {
-    st.readUnit = 2;
+    st.readUnit = ReadUnit::word;
     st.languageSetting = 2;
     for (const QString& blank : {QStringLiteral("   "), QStringLiteral("\r\n"), QStringLiteral(" \r\n ")}) {
         FakeWorld world;
-        world.ctx.state.readUnit = 2;
+        world.ctx.state.readUnit = ReadUnit::word;
         world.ctx.state.characterShown = 1;
         world.textBox.setText(blank);
         world.textBox.setSelection(0, blank.size());

@@ -27,11 +27,11 @@ TEST_F(Pause, TheButtonPausesAndResumesInTurn)
 {
     Ichiji_Click(w.ctx);
     EXPECT_EQ(w.character.calls, QStringList{"pause"});
-    EXPECT_EQ(st.paused, 1);
+    EXPECT_TRUE(st.paused);
     EXPECT_TRUE(w.view.paused);
     Ichiji_Click(w.ctx);
     EXPECT_EQ(w.character.calls, (QStringList{"pause", "resume"}));
-    EXPECT_EQ(st.paused, 0);
+    EXPECT_FALSE(st.paused);
     EXPECT_FALSE(w.view.paused);
     EXPECT_GE(w.textBox.focusCount, 2); // back to the text box, as every command
 }
@@ -58,11 +58,11 @@ TEST_F(Pause, ReadStopArrowKeysAndLineKeysEndAPause)
         ASSERT_TRUE(w.view.paused) << name;
         w.character.calls.clear();
         w.textBox.setSelection(0, 0); // a Read before has left the caret at the end
-        st.readUnit = 2;               // the arrow keys by word; a Read sets the chunk unit
+        st.readUnit = ReadUnit::word;              // the arrow keys by word; a Read sets the chunk unit
         command(w.ctx);
         ASSERT_FALSE(w.character.calls.isEmpty()) << name;
         EXPECT_EQ(w.character.calls.first(), QString::fromLatin1(firstCall)) << name;
-        EXPECT_EQ(st.paused, 0) << name;
+        EXPECT_FALSE(st.paused) << name;
         EXPECT_FALSE(w.view.paused) << name;
         // Pressed again, the button pauses: it does not resume a pause that has ended.
         w.character.calls.clear();

@@ -109,7 +109,7 @@ TEST_F(ReadCommand, ReadStopsFixesTheStartReadsAndRecordsWhereContinueGoesOn)
     EXPECT_EQ(st.readStart, 0);
     EXPECT_EQ(st.readLength, 7);
     EXPECT_EQ(st.continuePos, 7);
-    EXPECT_EQ(st.readUnit, 0);
+    EXPECT_EQ(st.readUnit, ReadUnit::chunk);
     EXPECT_EQ(w.view.status, (QStringList{" 7", " 0", " 7", " 2000"}));
 }
 
@@ -194,7 +194,7 @@ TEST_F(ReadCommand, MoveCursorShowsTheChunkStartAndKeepsFarLinePositions)
 
 TEST_F(ReadCommand, StopSilencesHidesAndSendsEsc)
 {
-    st.characterVisibility = 1;
+    st.characterVisibility = CharacterVisibility::whileReading;
     st.sendEsc = 1;
     Chushi_Click(w.ctx);
     EXPECT_EQ(st.stopFlag, 1);

@@ -34,14 +34,14 @@ TEST_F(FileSelection, TheFileListHoldsTextFilesByName)
 
 TEST_F(FileSelection, AnnouncementsGoByTheMode)
 {
-    st.listSpeechMode = 1;
+    st.listSpeechMode = ListSpeechMode::clipboard;
     sendClip(w.ctx, QStringLiteral(u"C:\\texts の a.txt"));
     EXPECT_EQ(w.clipboard.written, QStringList{QStringLiteral(u"C:￥texts の a.txt")});
     sendClip(w.ctx, QString()); // nothing to say
     EXPECT_EQ(w.clipboard.written.size(), 1);
     EXPECT_TRUE(w.character.calls.isEmpty());
 
-    st.listSpeechMode = 2;
+    st.listSpeechMode = ListSpeechMode::character;
     SendClipF(w.ctx, QStringLiteral("a.txt"));
     SendClipF(w.ctx, QStringLiteral("b.txt"));
     // Each announcement stops the one before and is said by the Japanese voice.
@@ -49,7 +49,7 @@ TEST_F(FileSelection, AnnouncementsGoByTheMode)
     EXPECT_EQ(st.requestedLanguageId, QStringLiteral("&H411 "));
     EXPECT_EQ(w.clipboard.written.size(), 1);
 
-    st.listSpeechMode = 0;
+    st.listSpeechMode = ListSpeechMode::none;
     w.character.calls.clear();
     SendClipF(w.ctx, QStringLiteral("a.txt"));
     EXPECT_TRUE(w.character.calls.isEmpty());
@@ -61,7 +61,7 @@ TEST_F(FileSelection, TheModeIsStoredWhenItChanges)
     mesflgM_Click(w.ctx, 1);
     EXPECT_FALSE(w.settings.values.contains(QStringLiteral("mesflg")));
     mesflgM_Click(w.ctx, 2);
-    EXPECT_EQ(st.listSpeechMode, 2);
+    EXPECT_EQ(st.listSpeechMode, ListSpeechMode::character);
     EXPECT_EQ(w.settings.values.value(QStringLiteral("mesflg")), QStringLiteral(" 2"));
 }
 

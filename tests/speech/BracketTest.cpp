@@ -39,7 +39,7 @@ TEST_F(BracketTest, PlainReadingSendsOnlyStopLanguageUtteranceAndGestures)
 
 TEST_F(BracketTest, ShownOnlyWhileReadingAppearsAndDisappears)
 {
-    s.characterVisibility = 1;
+    s.characterVisibility = CharacterVisibility::whileReading;
     s.characterShown = 0;
     readOne(QStringLiteral("a"));
     EXPECT_EQ(w.character.calls,

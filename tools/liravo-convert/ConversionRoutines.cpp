@@ -17,9 +17,9 @@ using Routine = std::function<QString(Context&, const QString&)>;
 template <typename F>
 Routine intoResult(F routine)
 {
-    return [routine](Context& ctx, const QString& line) {
+    return [routine](Context&, const QString& line) {
         QString result;
-        routine(ctx, line, result);
+        routine(line, result);
         return result;
     };
 }
@@ -27,7 +27,7 @@ Routine intoResult(F routine)
 QString spelled(Context& ctx, const QString& text)
 {
     QString result = text;
-    spellAddress(ctx.state, result);
+    spellAddress(ctx.state.convMode, result);
     return result;
 }
 
@@ -37,19 +37,18 @@ std::span<const ConversionRoutine> conversionRoutines()
 {
     static const ConversionRoutine routines[] = {
         {"henkan1", "a piece of Esperanto as the Italian voice says it",
-         intoResult([](Context& c, const QString& w, QString& r) { henkan(c, w, r, 1, vortTAP); })},
+         [](Context& c, const QString& w) { return henkan(c, w, ConvMode::italian, italianRespelling); }},
         {"henkan0", "a piece of Esperanto as the Japanese voice says it, in katakana",
-         intoResult([](Context& c, const QString& w, QString& r) { henkan(c, w, r, 0, vortK); })},
+         [](Context& c, const QString& w) { return henkan(c, w, ConvMode::japanese, katakanaTranscription); }},
         {"vortTAP", "one Esperanto word respelled for the Italian voice, stress marked",
-         intoResult([](Context& c, const QString& w, QString& r) { vortTAP(c, w, r); })},
+         [](Context& c, const QString& w) { return vortTAP(w, c.state.noNotationMarks); }},
         {"vortK", "one Esperanto word in katakana",
-         intoResult([](Context& c, const QString& w, QString& r) { vortK(c, w, r); })},
-        {"vortR", "one word of romanised Japanese in katakana",
-         intoResult([](Context& c, const QString& w, QString& r) { vortR(c, w, r); })},
+         [](Context& c, const QString& w) { return vortK(w, c.state.noNotationMarks); }},
+        {"vortR", "one word of romanised Japanese in katakana", [](Context&, const QString& w) { return vortR(w); }},
         {"numberWords", "a whole number in Esperanto words",
-         intoResult([](Context&, const QString& w, QString& r) { numberWords(w, r); })},
+         intoResult([](const QString& w, QString& r) { numberWords(w, r); })},
         {"numberKana", "a whole number in Esperanto words, in katakana",
-         intoResult([](Context&, const QString& w, QString& r) { numberKana(w, r); })},
+         intoResult([](const QString& w, QString& r) { numberKana(w, r); })},
         {"spellAddress", "a web or e-mail address spelled character by character", spelled},
         {"charName", "the Esperanto name of one letter, digit or symbol",
          [](Context&, const QString& text) { return charName(text); }},

@@ -13,17 +13,23 @@ struct NumberOption {
     const char* helpLines; // lines after the first go under it
     int low;
     int high;
-    int AppState::*field;
+    // The field as the number the option gives, and the number as the field.
+    int (*get)(const AppState&);
+    void (*set)(AppState&, int);
 };
+
+// The number of the Japanese voice's conversion; any other number is the Italian voice's.
+constexpr int japaneseConvMode = 3;
 
 // The state options: each sets one field of the state the lines are converted from.
 constexpr NumberOption numberOptions[] = {
     {"convMode", "3 converts for the Japanese voice,\nany other value for the Italian voice", -1000000, 1000000,
-     &AppState::convMode},
+     [](const AppState& s) { return s.convMode == ConvMode::japanese ? japaneseConvMode : 1; },
+     [](AppState& s, int n) { s.convMode = n == japaneseConvMode ? ConvMode::japanese : ConvMode::italian; }},
     {"languageSetting", "the language chosen in the program (see below)", 0, lang::count - 1,
-     &AppState::languageSetting},
+     [](const AppState& s) { return s.languageSetting; }, [](AppState& s, int n) { s.languageSetting = n; }},
     {"noNotationMarks", "1 reads ch, gh, hh, jh, sh as accented letters,\nas in a text without ^ and x", 0, 1,
-     &AppState::noNotationMarks},
+     [](const AppState& s) { return s.noNotationMarks ? 1 : 0; }, [](AppState& s, int n) { s.noNotationMarks = n != 0; }},
 };
 
 constexpr const char* synopsis = "liravo-convert ROUTINE [--convMode N] [--languageSetting N] [--noNotationMarks 0|1]";
@@ -60,7 +66,7 @@ QString optionsHelp()
     QString text;
     for (const NumberOption& option : numberOptions) {
         QStringList lines = QString::fromUtf8(option.helpLines).split(u'\n');
-        lines << QStringLiteral("(%1 to %2; default %3)").arg(option.low).arg(option.high).arg(AppState().*option.field);
+        lines << QStringLiteral("(%1 to %2; default %3)").arg(option.low).arg(option.high).arg(option.get(AppState()));
         text += optionLines(QStringLiteral("  --%1 N").arg(QLatin1StringView(option.name)), lines);
     }
     text += optionLines(QStringLiteral("  -h, --help"), {QStringLiteral("print this help and exit")});
@@ -138,7 +144,7 @@ ConvertOptions ConvertOptions::parse(const QStringList& arguments)
         if (!numeric || value < option.low || value > option.high)
             return usageError(QStringLiteral("--%1 needs a whole number from %2 to %3, not \"%4\"")
                                   .arg(name).arg(option.low).arg(option.high).arg(text));
-        result.state.*option.field = value;
+        option.set(result.state, value);
     }
     result.action = Action::convert;
     return result;

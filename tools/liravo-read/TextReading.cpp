@@ -111,16 +111,16 @@ void TextReading::firstStart(Context& ctx, const ReadOptions& options) const
     AppState& s = ctx.state;
     s.languageSetting = s.readingLanguage = o.language;
     s.charsPerRead = o.charsPerRead;
-    s.wordByWord = o.wordByWord ? 1 : 0;
-    s.balloonMode = o.balloonConverted ? 1 : 0;
-    s.ignoreQuoteMark = o.ignoreQuote ? 1 : 0;
+    s.wordByWord = o.wordByWord;
+    s.balloonMode = o.balloonConverted ? BalloonMode::converted : BalloonMode::source;
+    s.ignoreQuoteMark = o.ignoreQuote;
     s.foreignSpeed = o.speed;
     s.foreignPitch = o.pitch;
     s.japaneseSpeed = o.speedj;
     s.japanesePitch = o.pitchj;
-    s.startMessage = o.startMessage ? 1 : 0;
-    s.endMessage = o.endMessage ? 1 : 0;
-    s.characterShown = 1; // the character stays on screen
+    s.startMessage = o.startMessage;
+    s.endMessage = o.endMessage;
+    s.characterShown = true; // the character stays on screen
 }
 
 void TextReading::printLine(const QString& tag, const QString& text)

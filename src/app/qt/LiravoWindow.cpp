@@ -259,8 +259,8 @@ void LiravoWindow::connectHandlers()
         b->setEnabled(true);
         connect(b, &QPushButton::clicked, this, handler);
     };
-    button("hen", [this] { hen_Click(ctx_); });
-    button("modosu", [this] { modosu_Click(ctx_); });
+    button("hen", [this] { readOrNextBlock(ctx_); });
+    button("modosu", [this] { continueOrNextBlock(ctx_); });
     button("Chushi", [this] { Chushi_Click(ctx_); });
     button("Ichiji", [this] { Ichiji_Click(ctx_); });
     connectSettings();
@@ -319,7 +319,7 @@ void LiravoWindow::connectSources()
     connect(action(QStringLiteral("kugiriM"))->menu(), &QMenu::aboutToShow, this, [this, kugiri] {
         const QList<QAction*> entries = kugiri->actions();
         for (int i = 0; i < entries.size(); ++i)
-            entries.at(i)->setChecked(i == ctx_.state.splitOnDashes);
+            entries.at(i)->setChecked(i == int(ctx_.state.splitOnDashes));
     });
 
     auto* pst = static_cast<QPushButton*>(control(QStringLiteral("pst")));
@@ -386,17 +386,14 @@ void LiravoWindow::connectSettings()
     connectSettingsMenus();
     connect(enable(QStringLiteral("menus(%1)").arg(resetEntry)), &QAction::triggered, this,
             [this] { menuS_Click(ctx_, resetEntry); });
-    // A check item of its own; its tick shows the setting in force whenever the menu opens.
-    QAction* kanji = enable(QStringLiteral("kanjiyomi"));
-    kanji->setCheckable(true);
-    connect(kanji, &QAction::triggered, this, [this] { kanjiyomi_Click(ctx_); });
-    QAction* place = enable(QStringLiteral("hyouji"));
-    place->setCheckable(true);
-    connect(place, &QAction::triggered, this, [this] { hyouji_Click(ctx_); });
-    connect(action(QStringLiteral("munuSmian(0)"))->menu(), &QMenu::aboutToShow, this, [this, kanji, place] {
-        kanji->setChecked(ctx_.state.kanjiReadings != 0);
-        place->setChecked(ctx_.state.showReadingPlace != 0);
-    });
+    // The check items: each tick shows its setting in force whenever the menu opens.
+    for (const Setting* setting : settingsWithCheckItems()) {
+        QAction* item = enable(QString::fromLatin1(setting->checkItem));
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this, [this, setting] { toggleSetting(ctx_, *setting); });
+        connect(action(QStringLiteral("munuSmian(0)"))->menu(), &QMenu::aboutToShow, this,
+                [this, item, setting] { item->setChecked(setting->valueIn(ctx_.state) != 0); });
+    }
     for (int i = 0; i < guideEntryCount; ++i)
         connect(enable(QStringLiteral("helpsb(%1)").arg(i)), &QAction::triggered, this, [this, i] { helpsb_Click(ctx_, i); });
 

@@ -29,8 +29,6 @@ constexpr int lowerPriority = 10;
 
 SoundSaveDialog* SoundSaveDialog::start(Context& ctx, QWidget* window)
 {
-    if (!ctx.dialogs)
-        return nullptr;
     if (!hasTextToSave(ctx)) {
         ctx.dialogs->message(nothingToSaveMessage());
         return nullptr;
@@ -155,8 +153,7 @@ void SoundSaveDialog::onFinished(int exitCode, QProcess::ExitStatus status)
 void SoundSaveDialog::end(bool saved, const QString& failure, const QString& details)
 {
     hide();
-    if (ctx_.dialogs)
-        ctx_.dialogs->message(saveEndMessage(target_, saved, failure, details));
+    ctx_.dialogs->message(saveEndMessage(target_, saved, failure, details));
     emit ended(saved);
     close();
 }

@@ -128,7 +128,7 @@ void FileWindow::buildMenus()
     connect(modes, &QMenu::aboutToShow, this, [this] {
         const QList<QAction*> entries = modes_->actions();
         for (int i = 0; i < entries.size(); ++i)
-            entries.at(i)->setChecked(i == ctx_.state.listSpeechMode);
+            entries.at(i)->setChecked(i == int(ctx_.state.listSpeechMode));
     });
     QAction* modoru = menuBar()->addAction(QStringLiteral(u"戻る(&R)"));
     modoru->setObjectName(QStringLiteral("modoru"));
@@ -381,8 +381,7 @@ void FileWindow::closeEvent(QCloseEvent* event)
             mainWindow_->show();
             mainWindow_->activateWindow();
         }
-        if (ctx_.textBox)
-            ctx_.textBox->setFocus();
+        ctx_.textBox->setFocus();
     }
     event->accept();
 }

@@ -75,7 +75,7 @@ TEST_F(WindowFixture, MenusCarryTheirCaptionsAndKeys)
         {"mojiMN(5)", u"3000 "}, {"kensaku", u"検索(&K)"}, {"kensakuM(0)", u"新規検索"}, {"kensakuM(1)", u"次を検索"},
         {"munuSmian(0)", u"設定(&S)"}, {"mesflgMB", u"ﾌｧｲﾙ選択時読み上げ"}, {"mesflgM(2)", u"ｵｳﾑ（このｿﾌﾄで）"},
         {"menus(1)", u"外国語ﾋﾟｯﾁ"}, {"menus(4)", u"オウムの表示"}, {"menus(7)", u"Esc送信有無"},
-        {"kanjiyomi", u"漢字の読みを添える"}, {"hyouji", u"読んでいる所を表示"}, {"menus(8)", u"初期化"}, {"helpmain", u"ｶﾞｲﾄﾞ(&G)"}, {"helpsb(7)", u"設定状況"}, {"fkMB", u""},
+        {"kanjiyomi", u"漢字の読みを添える"}, {"kugiriTugi", u"区切りの終わりで次へ"}, {"hyouji", u"読んでいる所を表示"}, {"menus(8)", u"初期化"}, {"helpmain", u"ｶﾞｲﾄﾞ(&G)"}, {"helpsb(7)", u"設定状況"}, {"fkMB", u""},
         {"F1", u"クリア＆貼り付け"}, {"F2", u"改行まで後方向に読上げ"}, {"F3", u"改行まで前方向に読み上げ"},
         {"testMB", u"test"}, {"openM", u"open"}, {"openM2", u"open 2"}, {"closeM", u"close"},
     };
@@ -101,7 +101,7 @@ TEST_F(WindowFixture, OnlyImplementedEntriesAreEnabledAndHiddenOnesStayHidden)
 {
     for (const char* name : {"fimigi(0)", "LINgvo(0)", "LINgvo(10)", "mojiMN(2)", "menuGspdT(8)", "menuGPItT(6)",
                              "menuJsdt(0)", "menuJpiT(6)", "peedyMN(1)", "kaisiMN(0)", "owariMN(1)", "ESCMN(1)",
-                             "menus(8)", "kanjiyomi", "helpsb(0)", "helpsb(7)", "ichiMN(0)", "ichiMN(6)", "ichiMN(7)", "hyouji", "kensakuM(0)",
+                             "menus(8)", "kanjiyomi", "kugiriTugi", "helpsb(0)", "helpsb(7)", "ichiMN(0)", "ichiMN(6)", "ichiMN(7)", "hyouji", "kensakuM(0)",
                              "kensakuM(1)", "F1", "F2", "F3", "hiraku", "hiraku2", "readN", "FLbango", "kugiri(0)",
                              "kugiri(1)"})
         EXPECT_TRUE(window->action(QString::fromLatin1(name))->isEnabled()) << name;

@@ -10,12 +10,12 @@
 
 namespace {
 
-using namespace arrowUnit;
+using enum ReadUnit;
 
 struct KeyCase {
     const char* label;
     const char16_t* text;
-    int unit;
+    ReadUnit unit;
     int caret;
     Qt::Key key;
     std::initializer_list<const char16_t*> heard;
@@ -59,8 +59,8 @@ const KeyCase keyCases[] = {
     {"sentence left from the end", u"A b. C d.", sentence, 9, Qt::Key_Left, {}, 5},
     {"sentence left passes several blank lines", u"ab\r\n\r\n\r\ncd", sentence, 8, Qt::Key_Left, {}, 0},
     {"sentence left inside a Japanese sentence", u"今日は。明日も。", sentence, 6, Qt::Key_Left, {}, 4},
-    {"no unit: right only moves", u"abc", none, 0, Qt::Key_Right, {}, 1},
-    {"no unit: left only moves", u"abc", none, 2, Qt::Key_Left, {}, 1},
+    {"no unit: right only moves", u"abc", chunk, 0, Qt::Key_Right, {}, 1},
+    {"no unit: left only moves", u"abc", chunk, 2, Qt::Key_Left, {}, 1},
 };
 
 using ArrowKeys = NavigationWindow;
@@ -178,7 +178,7 @@ TEST_F(ArrowKeys, RightInAnEmptyTextGoesToTheTopWithoutAskingAndTheLeftSaysTheTo
 
 TEST_F(ArrowKeys, EveryKeyMarksTheCaretForF2AndTheQuestionAtTheEnd)
 {
-    start(s(u"abc def"), 5, none);
+    start(s(u"abc def"), 5, chunk);
     w.ctx.state.lineSegmentEnd = 0;
     EXPECT_EQ(w.ctx.state.askTopAtEnd, 0);
     press(Qt::Key_Shift);
@@ -192,7 +192,7 @@ TEST_F(ArrowKeys, EveryKeyMarksTheCaretForF2AndTheQuestionAtTheEnd)
 struct ButtonCase {
     const char* label;
     const char16_t* text;
-    int unit;
+    ReadUnit unit;
     int caret;
     const char* button;
     std::initializer_list<const char16_t*> heard;
@@ -212,7 +212,7 @@ const ButtonCase buttonCases[] = {
     {"sentence right", u"Hello. World", sentence, 0, "CommandRIGHT", {u"read:Hello."}, 7},
     {"sentence right over a blank line", u"ab\r\n\r\ncd", sentence, 0, "CommandRIGHT", {u"read:ab"}, 6},
     {"sentence left", u"A b. C d.", sentence, 9, "CommandLEFT", {}, 5},
-    {"no unit: nothing", u"abc", none, 1, "CommandRIGHT", {}, 1},
+    {"no unit: nothing", u"abc", chunk, 1, "CommandRIGHT", {}, 1},
 };
 
 TEST_F(ArrowKeys, ButtonsReadLikeTheKeysAndMoveTheCaretThemselves)

@@ -49,7 +49,7 @@ TEST_F(CharacterNames, EachCharacterIsNamedInJapaneseWhileTheBalloonShowsIt)
         text += s(c.in);
         expected << QStringLiteral("\\map=\"") + s(c.out) + QStringLiteral("\"=\"") + s(c.in) + QStringLiteral("\"\\");
     }
-    start(text, 0, arrowUnit::character);
+    start(text, 0, ReadUnit::character);
     for (int i = 0; i < text.size(); ++i)
         press(Qt::Key_Right);
     EXPECT_EQ(u8s(spoken()), u8s(expected));
@@ -57,7 +57,7 @@ TEST_F(CharacterNames, EachCharacterIsNamedInJapaneseWhileTheBalloonShowsIt)
 
 TEST_F(CharacterNames, ALineBreakIsNamedOnceFromEitherSide)
 {
-    start(s(u"a\r\nb"), 1, arrowUnit::character);
+    start(s(u"a\r\nb"), 1, ReadUnit::character);
     press(Qt::Key_Right);
     press(Qt::Key_Left);
     EXPECT_EQ(u8s(spoken()), u8s(textsOf({u"\\map=\"改行\"=\"\r\"\\", u"\\map=\"改行\"=\"\n\"\\"})));
@@ -71,7 +71,7 @@ TEST_F(CharacterNames, AlwaysTheJapaneseVoiceWithItsOwnSpeed)
     st.foreignSpeed = 1;
     st.requestedLanguageId = QStringLiteral(" 1033");
     st.sentLanguageId = QStringLiteral(" 1041");
-    start(s(u"!"), 0, arrowUnit::character);
+    start(s(u"!"), 0, ReadUnit::character);
     press(Qt::Key_Right);
     // The voice is set again even though it was the Japanese one already.
     EXPECT_EQ(w.character.calls, (QStringList{"stop", "id:1041", s(u"speak:\\Spd=130\\ \\map=\"感嘆符\"=\"!\"\\")}));
@@ -84,7 +84,7 @@ TEST_F(CharacterNames, WithKanjiReadingsOnAKanjiIsSaidWithItsReadings)
     const KanjiDictionary sample(QStringLiteral(LIRAVO_TEST_DATA "/kanjidic-sample"));
     w.ctx.kanji = &sample;
     const QString text = s(u"橋箸語！");
-    start(text, 0, arrowUnit::character);
+    start(text, 0, ReadUnit::character);
     press(Qt::Key_Right);
     w.ctx.state.kanjiReadings = 1;
     for (int i = 1; i < text.size(); ++i)
@@ -95,8 +95,8 @@ TEST_F(CharacterNames, WithKanjiReadingsOnAKanjiIsSaidWithItsReadings)
 
 TEST_F(CharacterNames, WithTheBalloonShowingTheConvertedTextTheNameIsShown)
 {
-    w.ctx.state.balloonMode = 1;
-    start(s(u"！A"), 0, arrowUnit::character);
+    w.ctx.state.balloonMode = BalloonMode::converted;
+    start(s(u"！A"), 0, ReadUnit::character);
     press(Qt::Key_Right);
     press(Qt::Key_Right);
     EXPECT_EQ(u8s(spoken()), u8s(textsOf({u"感嘆符", u"大文字 A"})));

@@ -13,7 +13,7 @@ struct LineReading : NavigationWindow {
     // The state a paste leaves: the next F2 or F3 starts at the top.
     void pasted(const QString& text)
     {
-        start(text, 0, arrowUnit::none);
+        start(text, 0, ReadUnit::chunk);
         AppState& st = w.ctx.state;
         st.lineSegmentFromTop = 1;
         st.lineSegmentEnd = 0;
@@ -64,7 +64,7 @@ TEST_F(LineReading, TheEndsAreSaidOnlyWhileTheCharacterIsShown)
 {
     // Shown only while reading: gone again once the line has been read.
     pasted(s(u"ab"));
-    w.ctx.state.characterVisibility = 1;
+    w.ctx.state.characterVisibility = CharacterVisibility::whileReading;
     w.ctx.state.characterShown = 0;
     key(Qt::Key_F3);
     EXPECT_TRUE(spoken().isEmpty());

@@ -46,7 +46,7 @@ struct NavigationWindow : ::testing::Test {
     TextBox& box() { return window->textBox(); }
 
     // The text with the caret, the arrow-key unit, and nothing heard yet.
-    void start(const QString& text, int caret, int unit)
+    void start(const QString& text, int caret, ReadUnit unit)
     {
         box().setText(text);
         box().setSelection(caret, 0);

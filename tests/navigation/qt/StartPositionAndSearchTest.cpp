@@ -25,7 +25,7 @@ QString tenLines()
 TEST_F(StartPosition, ASixthPartGoesToTheStartOfItsLine)
 {
     const QString text = tenLines() + QStringLiteral("x"); // 111 characters
-    start(text, 7, 0);
+    start(text, 7, ReadUnit::chunk);
     w.ctx.state.readLength = 30;
     menu(QStringLiteral("ichiMN(3)")); // 55.5 -> 56, in the line from 55
     EXPECT_EQ(w.ctx.state.readStart, 55);
@@ -46,18 +46,18 @@ TEST_F(StartPosition, FractionsAreMadeWholeToTheNearestAndAHalfToTheEven)
 {
     // 15 characters: a sixth is 2.5, which goes to 2 ('c', in the first line), not to
     // 3 (the line break, which would start the second line).
-    start(s(u"abc\r\ndefghijkl"), 0, 0);
+    start(s(u"abc\r\ndefghijkl"), 0, ReadUnit::chunk);
     menu(QStringLiteral("ichiMN(1)"));
     EXPECT_EQ(w.ctx.state.readStart, 0);
     // 9 characters: a sixth is 1.5, which goes to 2, the line break.
-    start(s(u"ab\r\ncdefg"), 0, 0);
+    start(s(u"ab\r\ncdefg"), 0, ReadUnit::chunk);
     menu(QStringLiteral("ichiMN(1)"));
     EXPECT_EQ(w.ctx.state.readStart, 4);
 }
 
 TEST_F(StartPosition, EmptyLinesArePassedAndTheEndLeavesTheStartAlone)
 {
-    start(s(u"ab\r\n\r\n\r\ncd"), 0, 0);
+    start(s(u"ab\r\n\r\n\r\ncd"), 0, ReadUnit::chunk);
     menu(QStringLiteral("ichiMN(3)")); // 5: the LF of the second break
     EXPECT_EQ(w.ctx.state.readStart, 8);
     w.ctx.state.lastReadCaret = 10;
@@ -68,7 +68,7 @@ TEST_F(StartPosition, EmptyLinesArePassedAndTheEndLeavesTheStartAlone)
 
 TEST_F(StartPosition, TheLastReadPlaceAndBeforeAnyRead)
 {
-    start(s(u"Unu\r\nDu\r\nTri"), 0, 0);
+    start(s(u"Unu\r\nDu\r\nTri"), 0, ReadUnit::chunk);
     menu(QStringLiteral("ichiMN(6)"));
     EXPECT_EQ(w.ctx.state.readStart, 0);
     box().setSelection(6, 0);
@@ -83,7 +83,7 @@ using Search = NavigationWindow;
 
 TEST_F(Search, NewSearchIgnoresCaseAndFindNextGoesOnToTheEnd)
 {
-    start(s(u"Esperanto estas facila. Mi lernas esperanton."), 30, 0);
+    start(s(u"Esperanto estas facila. Mi lernas esperanton."), 30, ReadUnit::chunk);
     w.dialogs.inputs = {QStringLiteral("esperanto")};
     menu(QStringLiteral("kensakuM(0)"));
     EXPECT_EQ(w.dialogs.questions, QStringList{s(u"検索する文字列を入力してください")});
@@ -106,7 +106,7 @@ TEST_F(Search, NewSearchIgnoresCaseAndFindNextGoesOnToTheEnd)
 
 TEST_F(Search, WithoutATermNothingMoves)
 {
-    start(s(u"abc abc"), 2, 0);
+    start(s(u"abc abc"), 2, ReadUnit::chunk);
     w.ctx.state.readStart = 1;
     menu(QStringLiteral("kensakuM(1)"));
     EXPECT_EQ(w.dialogs.messages, QStringList{s(u"検索語が入力されていません")});
@@ -122,7 +122,7 @@ TEST_F(Search, WithoutATermNothingMoves)
 
 TEST_F(Search, OffsetsCountLineBreaksAsTwo)
 {
-    start(s(u"Unu\r\nDu\r\nĈu TRI?"), 0, 0);
+    start(s(u"Unu\r\nDu\r\nĈu TRI?"), 0, ReadUnit::chunk);
     w.dialogs.inputs = {s(u"ĉu tri")};
     menu(QStringLiteral("kensakuM(0)"));
     EXPECT_EQ(w.ctx.state.readStart, 9);

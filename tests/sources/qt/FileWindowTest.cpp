@@ -143,7 +143,7 @@ TEST_F(FileWindowFixture, OpensAtTheLastFileAndSaysWhereTheUserIs)
 
 TEST_F(FileWindowFixture, TheCharacterSaysItInModeTwoAndTheMenuChangesTheMode)
 {
-    st.listSpeechMode = 2;
+    st.listSpeechMode = ListSpeechMode::character;
     open();
     EXPECT_TRUE(w.character.calls.contains(QStringLiteral(u"speak:ﾌｫｰｶｽはﾌｧｲﾙﾘｽﾄです.選択されているﾌｧｲﾙはb.txt")));
     w.character.calls.clear();
