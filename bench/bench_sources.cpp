@@ -5,23 +5,17 @@
 // UTF-8 bytes), and a whole F1 of 10 MB: conversion, clipboard and text box.
 //
 // Files: a mixed Japanese and Esperanto file of 100,000 lines and 20 MB, in UTF-8 and
-// in Shift-JIS, read to its first block shown in a real text box (300 ms at most),
-// and the peak memory of that opening above the program's idle size, measured in a
-// child run from its VmHWM (three times the file's size at most). Such a file has
-// more than the 300 blocks of the block table, so the program itself refuses it with
-// the table's message once it has read that far: the benchmark builds its whole
-// table with the limits lifted, which is the work and the memory a file of that size
-// costs, and measures the refusal and the largest file within the limits
-// (297 blocks, about 99,000 lines) apart.
+// in Shift-JIS, opened as the program opens it, read to its first block shown in a
+// real text box (300 ms at most), and the peak memory of that opening above the
+// program's idle size, measured in a child run from its VmHWM (three times the file's
+// size at most).
 
 #include "base/UnicodeLetters.h"
 #include "platform/qt/MainTextEdit.h"
 #include "platform/qt/QtClipboard.h"
 #include "platform/qt/QtTextBox.h"
-#include "sources/FileBlocks.h"
 #include "sources/Paste.h"
 #include "sources/TextFile.h"
-#include "sources/TextFileReader.h"
 #include "support/Fakes.h"
 
 #include <QApplication>
@@ -31,7 +25,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <climits>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -60,9 +53,8 @@ int bytesOf(QChar c, FileEncoding encoding)
     return c.unicode() < 0x80 ? 1 : c.unicode() < 0x800 ? 2 : 3;
 }
 
-// `lines` lines of `lineBytes` bytes each (with CR LF), or of `lineChars` characters,
-// whichever is less, cut from the mixed text.
-QByteArray mixedFile(FileEncoding encoding, int lines, int lineBytes, int lineChars = INT_MAX)
+// `lines` lines of `lineBytes` bytes each (with CR LF), cut from the mixed text.
+QByteArray mixedFile(FileEncoding encoding, int lines, int lineBytes)
 {
     QString stream = mixedStream();
     if (encoding == FileEncoding::ShiftJis)
@@ -71,8 +63,7 @@ QByteArray mixedFile(FileEncoding encoding, int lines, int lineBytes, int lineCh
     qsizetype at = 0;
     for (int i = 0; i < lines; ++i) {
         int bytes = 2;
-        int chars = 0;
-        while (bytes + bytesOf(stream.at(at % stream.size()), encoding) <= lineBytes && chars++ < lineChars) {
+        while (bytes + bytesOf(stream.at(at % stream.size()), encoding) <= lineBytes) {
             const QChar c = stream.at(at++ % stream.size());
             text += c;
             bytes += bytesOf(c, encoding);
@@ -88,18 +79,14 @@ QByteArray mixedFile(FileEncoding encoding, int lines, int lineBytes, int lineCh
 // The benchmark files, written once into a temporary folder.
 struct Files {
     QTemporaryDir dir;
-    QString path(FileEncoding encoding, bool big) const
+    QString path(FileEncoding encoding) const
     {
-        return dir.filePath(QStringLiteral("%1-%2.txt")
-                                .arg(encoding == FileEncoding::Utf8 ? "utf8" : "sjis", big ? "20MB" : "limits"));
+        return dir.filePath(QStringLiteral("%1-20MB.txt").arg(encoding == FileEncoding::Utf8 ? "utf8" : "sjis"));
     }
     Files()
     {
-        for (FileEncoding e : {FileEncoding::Utf8, FileEncoding::ShiftJis}) {
-            write(path(e, true), mixedFile(e, 100000, 200));
-            // Lines of 58 characters and their line break: 334 to a block, 297 blocks in 99,000 lines.
-            write(path(e, false), mixedFile(e, 99000, 400, 58));
-        }
+        for (FileEncoding e : {FileEncoding::Utf8, FileEncoding::ShiftJis})
+            write(path(e), mixedFile(e, 100000, 200));
     }
     static void write(const QString& path, const QByteArray& bytes)
     {
@@ -163,42 +150,23 @@ void PasteF1(benchmark::State& state)
 }
 
 // The file read to its first block shown, as the program opens it.
-void OpenFile(benchmark::State& state, FileEncoding encoding, bool big)
-{
-    Window w;
-    const QString path = files().path(encoding, big);
-    for (auto _ : state) {
-        w.world.dialogs.messages.clear();
-        openFile(w.world.ctx, path);
-        QCoreApplication::processEvents();
-    }
-    state.counters["MB"] = QFile(path).size() / 1e6;
-    state.counters["blocks"] = w.world.ctx.state.blockCount;
-    state.counters["refused"] = w.world.dialogs.messages.size();
-}
-
-// Every table of the file built, the limits lifted, and its first block shown.
 void ShowFirstBlock(Window& w, const QString& path)
 {
-    TextFileReader reader(path);
-    if (!reader.open())
-        return;
-    FileBlocks blocks = maketable(reader, false, fileBlocks::Limits{INT_MAX, INT_MAX});
-    w.world.ctx.state.blockCount = blocks.blockCount();
-    w.world.ctx.files.tables = std::move(blocks.tables);
-    w.box.setText(blocks.firstBlock);
+    w.world.dialogs.messages.clear();
+    openFile(w.world.ctx, path);
     QCoreApplication::processEvents();
 }
 
-void OpenWhole(benchmark::State& state, FileEncoding encoding)
+void OpenFile(benchmark::State& state, FileEncoding encoding)
 {
     Window w;
-    const QString path = files().path(encoding, true);
+    const QString path = files().path(encoding);
     for (auto _ : state)
         ShowFirstBlock(w, path);
     state.counters["MB"] = QFile(path).size() / 1e6;
-    state.counters["lines"] = w.world.ctx.files.tables.lineTable.size() - w.world.ctx.state.blockCount;
+    state.counters["lines"] = w.world.ctx.files.tables.lineCount() - w.world.ctx.state.blockCount;
     state.counters["blocks"] = w.world.ctx.state.blockCount;
+    state.counters["refused"] = w.world.dialogs.messages.size();
 }
 
 long statusKilobytes(const char* field)
@@ -224,7 +192,7 @@ int peakChild(const QString& path)
 
 void PeakMemory(benchmark::State& state, FileEncoding encoding)
 {
-    const QString path = files().path(encoding, true);
+    const QString path = files().path(encoding);
     long kilobytes = -1;
     for (auto _ : state) {
         QProcess child;
@@ -253,13 +221,7 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("paste_F1_MB", PasteF1)->Arg(10)->Iterations(3)->Unit(benchmark::kMillisecond);
     for (const auto& [name, encoding] : {std::pair{"utf8", FileEncoding::Utf8}, std::pair{"sjis", FileEncoding::ShiftJis}}) {
         const std::string n = name;
-        benchmark::RegisterBenchmark(("open_20MB_whole_table/" + n).c_str(), [e = encoding](benchmark::State& s) { OpenWhole(s, e); })
-            ->Iterations(5)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("open_20MB_refused_at_limit/" + n).c_str(),
-                                     [e = encoding](benchmark::State& s) { OpenFile(s, e, true); })
-            ->Iterations(5)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("open_largest_within_limits/" + n).c_str(),
-                                     [e = encoding](benchmark::State& s) { OpenFile(s, e, false); })
+        benchmark::RegisterBenchmark(("open_20MB_to_first_block/" + n).c_str(), [e = encoding](benchmark::State& s) { OpenFile(s, e); })
             ->Iterations(5)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("peak_memory_20MB/" + n).c_str(), [e = encoding](benchmark::State& s) { PeakMemory(s, e); })
             ->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -24,9 +24,10 @@ This package holds the desktop program liravo and the command-line tools
 liravo-read and liravo-convert.]=])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-# The plain install, then the package's own copyright, changelog and lintian overrides.
+# The plain install without the licence's text, then the package's own copyright (which
+# points to Debian's copy of that text), changelog and lintian overrides.
 set(CPACK_INSTALL_CMAKE_PROJECTS
-  "${CMAKE_BINARY_DIR};${PROJECT_NAME};ALL;/"
+  "${CMAKE_BINARY_DIR};${PROJECT_NAME};Unspecified;/"
   "${CMAKE_BINARY_DIR};${PROJECT_NAME};deb;/")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

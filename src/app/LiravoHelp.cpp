@@ -34,7 +34,7 @@ std::optional<int> answerHelpRequest(int argc, const char* const* argv)
             return 0;
         }
         if (std::strcmp(argument, "--version") == 0 || std::strcmp(argument, "-v") == 0) {
-            printOut(QStringLiteral("liravo %1\n").arg(QStringLiteral(LIRAVO_VERSION)));
+            printOut(QStringLiteral("liravo %1\n%2\n").arg(QStringLiteral(LIRAVO_VERSION), QStringLiteral(LIRAVO_LICENCE)));
             return 0;
         }
     }

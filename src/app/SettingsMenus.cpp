@@ -150,12 +150,23 @@ void mojiMN_Click(Context& ctx, int index)
     writeIniNum(ctx, charsPerReadRow.keyText(), ctx.state.charsPerRead);
 }
 
-void kanjiyomi_Click(Context& ctx)
+void toggleSetting(Context& ctx, const Setting& setting)
 {
-    AppState& s = ctx.state;
-    s.kanjiReadings = !s.kanjiReadings;
-    writeIniNum(ctx, QStringLiteral("kanjiyomi"), s.kanjiReadings ? 1 : 0);
+    const bool on = setting.valueIn(ctx.state) == 0;
+    setting.setIn(ctx.state, on ? 1 : 0);
+    writeIniNum(ctx, setting.keyText(), on ? 1 : 0);
+    if (!ctx.state.showReadingPlace) // the mark of the words being said goes at once
+        ctx.textBox->setHighlight(0, 0);
     text1Focus(ctx);
+}
+
+std::vector<const Setting*> settingsWithCheckItems()
+{
+    std::vector<const Setting*> rows;
+    for (const Setting& s : settingsTable)
+        if (s.checkItem)
+            rows.push_back(&s);
+    return rows;
 }
 
 void menuS_Click(Context& ctx, int index)

@@ -3,6 +3,7 @@
 #include "base/Settings.h"
 
 #include <array>
+#include <vector>
 
 struct Context;
 
@@ -40,9 +41,15 @@ inline void peedyMN_Click(Context& ctx, int index) { chooseSetting(ctx, settingS
 inline void kaisiMN_Click(Context& ctx, int index) { chooseSetting(ctx, settingSetBy("kaisiMN"), index); }
 inline void owariMN_Click(Context& ctx, int index) { chooseSetting(ctx, settingSetBy("owariMN"), index); }
 inline void ESCMN_Click(Context& ctx, int index) { chooseSetting(ctx, settingSetBy("ESCMN"), index); }
-// "漢字の読みを添える": the character unit of the arrow keys says a kanji with its readings
-// (on or off, stored at once, the text box given the focus back).
-void kanjiyomi_Click(Context& ctx);
+// A check item of the settings menu: turns its setting on or off, stores it at once and
+// gives the text box the focus back.
+void toggleSetting(Context& ctx, const Setting& setting);
+// "漢字の読みを添える": the character unit of the arrow keys says a kanji with its readings.
+inline void kanjiyomi_Click(Context& ctx) { toggleSetting(ctx, settingTickedBy("kanjiyomi")); }
+// "区切りの終わりで次へ": Read and Continue go on from the end of a block into the next.
+inline void kugiriTugi_Click(Context& ctx) { toggleSetting(ctx, settingTickedBy("kugiriTugi")); }
+// "読んでいる所を表示": the words being said marked in the text box; turned off, the mark goes at once.
+inline void hyouji_Click(Context& ctx) { toggleSetting(ctx, settingTickedBy("hyouji")); }
 // The settings menu's own entries; 8 is the reset "初期化", which asks first.
 void menuS_Click(Context& ctx, int index);
 // The arrow-key unit: 0 character, 1 word, 2 sentence. Opens a reading and sets the
@@ -94,3 +101,7 @@ struct SettingsMenu {
     MenuValue current;
 };
 extern const std::array<SettingsMenu, 10> settingsMenus;
+
+// The settings that a check item of the settings menu turns on and off, in the table's
+// order, for the window.
+std::vector<const Setting*> settingsWithCheckItems();

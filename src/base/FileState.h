@@ -11,6 +11,8 @@ struct FileState {
     // splitOnDashes as it was when the file was opened: changing the setting takes
     // effect at the next opening.
     bool fileSplitOnDashes = false;
+    // Read or Continue has read the block shown to its end; showing a block clears it.
+    bool blockReadToEnd = false;
     // The folder whose text files the file-selection window lists; it survives the
     // window's closing.
     QString curFolder;

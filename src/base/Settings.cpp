@@ -16,7 +16,8 @@ constexpr bool tableIsSound()
             const Setting& b = settingsTable[j];
             if ((a.stored() && a.key == b.key) || (a.resetStep && a.resetStep == b.resetStep)
                 || (a.reportLine && a.reportLine == b.reportLine)
-                || (a.control && b.control && std::string_view(a.control) == std::string_view(b.control)))
+                || (a.control && b.control && std::string_view(a.control) == std::string_view(b.control))
+                || (a.checkItem && b.checkItem && std::string_view(a.checkItem) == std::string_view(b.checkItem)))
                 return false;
         }
     }

@@ -43,7 +43,8 @@ struct Setting {
     int defaultValue = 0; // what a first start has, and what a missing or unusable stored value gives
     int low = 0;          // the values the file may hold and the menu offers
     int high = 1;
-    const char* control = nullptr; // the window's menu of its values, or its check box
+    const char* control = nullptr;   // the window's menu of its values, or its check box
+    const char* checkItem = nullptr; // a check item of the settings menu that turns it on (1) and off (0)
     int resetStep = 0;             // the reset's n-th step (1 first); 0 when the reset leaves it
     int resetValue = 0;
     int reportLine = 0; // its line in the settings report (1 first); 0 when the report leaves it out
@@ -61,7 +62,7 @@ struct Setting {
 // In the order of the window's settings menus. The reset's speeds and pitches are not
 // the ones a first start uses (the voices' own): the foreign voice gets 80 and 150, the
 // Japanese 130.
-inline constexpr std::array<Setting, 15> settingsTable = {{
+inline constexpr std::array<Setting, 17> settingsTable = {{
     {.key = u"言語", .field = asNumber<&AppState::languageSetting>, .defaultValue = lang::mixed, .high = lang::count - 1,
      .control = "LINgvo", .resetStep = 3, .resetValue = lang::mixed,
      .reportLine = 1, .reportLabel = u"対象言語：", .reportForm = ReportForm::language},
@@ -108,11 +109,23 @@ inline constexpr std::array<Setting, 15> settingsTable = {{
      .reportLine = 10, .reportLabel = u"単語単位：", .reportForm = ReportForm::checkBox},
     {.field = asNumber<&AppState::ignoreQuoteMark>, .control = "dainari", .resetStep = 2,
      .reportLine = 11, .reportLabel = u"'>'無視：", .reportForm = ReportForm::checkBox},
-    // "漢字の読みを添える", a check item of the settings menu of its own: the arrow keys' character
-    // unit says a kanji with its readings. The reset leaves it as it is.
-    {.key = u"kanjiyomi", .field = asNumber<&AppState::kanjiReadings>,
+    // "漢字の読みを添える", a check item of the settings menu: the arrow keys' character unit
+    // says a kanji with its readings. The reset leaves it as it is.
+    {.key = u"kanjiyomi", .field = asNumber<&AppState::kanjiReadings>, .checkItem = "kanjiyomi",
      .reportLine = 14, .reportLabel = u"漢字の読み：", .reportForm = ReportForm::choice,
      .whenZero = u"添えない", .otherwise = u"添える"},
+    // "区切りの終わりで次へ", a check item of the settings menu: Read and Continue at the end
+    // of a block of a text file show the next block and read on, so that a whole file is
+    // read without the block menu. Off, as a first start has it, the block ends the
+    // reading; the reset leaves it as it is.
+    {.key = u"区切次", .field = asNumber<&AppState::nextBlockAtEnd>, .checkItem = "kugiriTugi",
+     .reportLine = 15, .reportLabel = u"区切りの終わりで次へ：", .reportForm = ReportForm::choice,
+     .whenZero = u"しない", .otherwise = u"する"},
+    // "読んでいる所を表示", a check item of the settings menu: the words being said are marked
+    // in the text box. On at a first start; the reset leaves it as it is.
+    {.key = u"hyouji", .field = asNumber<&AppState::showReadingPlace>, .defaultValue = 1, .checkItem = "hyouji",
+     .reportLine = 16, .reportLabel = u"読んでいる所の表示：", .reportForm = ReportForm::choice,
+     .whenZero = u"しない", .otherwise = u"する"},
 }};
 
 // The one text key: the folder (or file) last used in the file selection.
@@ -129,6 +142,15 @@ consteval const Setting& settingSetBy(std::string_view control)
         if (s.control && std::string_view(s.control) == control)
             return s;
     throw "no setting is set by this control";
+}
+
+// The row of the setting a check item of the settings menu turns on and off.
+consteval const Setting& settingTickedBy(std::string_view item)
+{
+    for (const Setting& s : settingsTable)
+        if (s.checkItem && std::string_view(s.checkItem) == item)
+            return s;
+    throw "no setting is ticked by this item";
 }
 
 // The rows that have a place in the order `place` gives (Setting::resetStep or

@@ -9,8 +9,9 @@
 namespace tables {
 
 // Speech speed (words per minute) and pitch (Hz) by the index the settings store;
-// index 0 = the voice's own.
-inline constexpr std::array<int, 9> speedTable = {0, 60, 80, 100, 130, 160, 180, 200, 230};
+// index 0 = the voice's own. The speeds past 230 are for listeners used to fast speech;
+// they come after the others, so that a stored index keeps its speed.
+inline constexpr std::array<int, 12> speedTable = {0, 60, 80, 100, 130, 160, 180, 200, 230, 280, 350, 450};
 inline constexpr std::array<int, 8> pitchTable = {0, 100, 120, 150, 180, 200, 230, 250};
 
 inline constexpr int lastSpeedIndex = int(speedTable.size()) - 1;

@@ -15,6 +15,11 @@ public:
     // An utterance at this sample rate starts.
     virtual void begin(int sampleRate) = 0;
 
+    // Opens the way to the device for utterances at this rate ahead of the first one, so
+    // that the first begin finds it open; it does not wait. A sink with nothing to open
+    // ignores it.
+    virtual void prepare(int sampleRate) { (void)sampleRate; }
+
     // Takes samples in order; they are heard (or stored) soon after.
     virtual void write(const int16_t* samples, int count) = 0;
 

@@ -157,17 +157,7 @@ bool SoundFileSink::open()
 {
     std::lock_guard lock(mutex_);
     const Format* format = formatOf(path_);
-    if (!format) {
-        failed_ = true;
-        problem_ = Problem::other;
-        error_ = QStringLiteral("%1: the name must end in .ogg, .oga, .opus, .mp3, .flac or .wav").arg(path_);
-        return false;
-    }
-    if (QFileInfo(path_).isDir()) {
-        fail(QStringLiteral("cannot write %1").arg(path_), EISDIR);
-        return false;
-    }
-    if (!createTemporaryFile())
+    if (!acceptsTarget() || !createTemporaryFile())
         return false;
     auto encoder = std::make_unique<Encoder>();
     SF_INFO info{};
@@ -207,6 +197,55 @@ bool SoundFileSink::open()
         sf_set_string(encoder->file, SF_STR_TITLE, title_.toUtf8().constData());
     encoder_ = std::move(encoder);
     return true;
+}
+
+// The target's name has a format's extension and is no folder.
+bool SoundFileSink::acceptsTarget()
+{
+    if (!formatOf(path_)) {
+        failed_ = true;
+        problem_ = Problem::other;
+        error_ = QStringLiteral("%1: the name must end in .ogg, .oga, .opus, .mp3, .flac or .wav").arg(path_);
+        return false;
+    }
+    if (QFileInfo(path_).isDir()) {
+        fail(QStringLiteral("cannot write %1").arg(path_), EISDIR);
+        return false;
+    }
+    return true;
+}
+
+bool SoundFileSink::openCoded()
+{
+    std::lock_guard lock(mutex_);
+    coded_ = acceptsTarget() && createTemporaryFile();
+    return coded_;
+}
+
+bool SoundFileSink::writeCoded(const char* bytes, qint64 size)
+{
+    std::lock_guard lock(mutex_);
+    if (!coded_ || failed_)
+        return false;
+    while (size > 0) {
+        const ssize_t written = ::write(fd_, bytes, std::size_t(size));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            const int error = written < 0 ? errno : ENOSPC;
+            fail(QStringLiteral("cannot write %1").arg(path_), error);
+            return false;
+        }
+        bytes += written;
+        size -= written;
+    }
+    return true;
+}
+
+void SoundFileSink::setCodedFrames(qint64 frames)
+{
+    std::lock_guard lock(mutex_);
+    codedFrames_ = frames;
 }
 
 bool SoundFileSink::createTemporaryFile()
@@ -304,6 +343,8 @@ bool SoundFileSink::encode(const int16_t* samples, int count)
 bool SoundFileSink::finish()
 {
     std::lock_guard lock(mutex_);
+    if (coded_)
+        return complete(codedFrames_);
     if (!encoder_ || failed_) {
         encoder_.reset();
         removeTemporaryFile();
@@ -324,6 +365,17 @@ bool SoundFileSink::finish()
     encoder_.reset();
     if (closed != 0) {
         fail(QStringLiteral("cannot complete %1: %2").arg(path_, QString::fromUtf8(sf_error_number(closed))), errno);
+        removeTemporaryFile();
+        return false;
+    }
+    return complete(frames);
+}
+
+// The sound file is written: it goes to the disk, is read back to see that it holds
+// `frames` frames, and takes the target's name.
+bool SoundFileSink::complete(qint64 frames)
+{
+    if (failed_ || fd_ < 0) {
         removeTemporaryFile();
         return false;
     }

@@ -47,6 +47,12 @@ public:
     // errorString and problem) when the folder cannot take it or the name has no
     // format.
     bool open();
+    // Creates the temporary file alone, for a sound already coded in the file's
+    // format that the caller hands over with writeCoded; finish() then expects the
+    // file to hold `frames` frames, as said with setCodedFrames.
+    bool openCoded();
+    bool writeCoded(const char* bytes, qint64 size);
+    void setCodedFrames(qint64 frames);
     // Ends the sound file and gives it the target's name; false (see errorString)
     // when the sound could not be completed. Call once, after the last write.
     bool finish();
@@ -70,7 +76,9 @@ private:
 
     void fail(const QString& what, int error);
     void failWithLibraryError(const QString& what);
+    bool acceptsTarget();
     bool createTemporaryFile();
+    bool complete(qint64 frames);
     bool encode(const int16_t* samples, int count);
     void removeTemporaryFile();
 
@@ -81,6 +89,8 @@ private:
     std::unique_ptr<Encoder> encoder_;
     QString temporaryPath_;
     int fd_ = -1;
+    bool coded_ = false;     // opened with openCoded
+    qint64 codedFrames_ = 0; // what a coded sound holds
     qint64 samples_ = 0;
     bool failed_ = false;
     bool finished_ = false;

@@ -6,7 +6,7 @@
 
 // How fast and how high a voice speaks; 0 means the engine's default.
 struct Prosody {
-    int wordsPerMinute = 0; // 60..230 from the speed tag
+    int wordsPerMinute = 0; // 60..450 from the speed tag
     int pitchHz = 0;        // 100..250 from the pitch tag
 };
 
@@ -30,6 +30,10 @@ public:
 
     virtual bool hasLanguage(int languageId) const = 0;
     virtual int sampleRate() const = 0;
+
+    // Loads a language's voice ahead of its first utterance (an engine that loads nothing
+    // ignores it).
+    virtual void prepare(int languageId) { (void)languageId; }
 
     // Synthesises the text; returns false when the language has no voice or the
     // engine failed, true when it finished or was aborted by the sink.

@@ -5,7 +5,7 @@
 namespace {
 
 constexpr int minSpeed = 60;
-constexpr int maxSpeed = 230;
+constexpr int maxSpeed = 450;
 constexpr int minPitch = 100;
 constexpr int maxPitch = 250;
 

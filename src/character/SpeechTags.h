@@ -14,7 +14,7 @@ struct TaggedUtterance {
 
 // Reads the speech tags of an utterance. Three tags are known, their names in any
 // letter case:
-//   \Spd=n\                  speed in words per minute (kept within 60..230)
+//   \Spd=n\                  speed in words per minute (kept within 60..450)
 //   \Pit=n\                  pitch in hertz (kept within 100..250)
 //   \Map="spoken"="shown"\   the voice says the first text, the balloon shows the second
 // Text outside the tags goes to both voice and balloon, blanks included, so the blank

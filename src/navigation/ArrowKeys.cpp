@@ -179,6 +179,7 @@ bool rightKey(Context& ctx, TextBox& box, TextWindow& text, int p)
 bool leftKey(Context& ctx, TextBox& box, TextWindow& text, int p)
 {
     if (p <= 0) {
+        resumeIfPaused(ctx, QStringLiteral("LRsub"));
         genieSUB(ctx, QStringLiteral("speak"), QStringLiteral(u"先頭です"), QStringLiteral("LRsub"));
         return false;
     }

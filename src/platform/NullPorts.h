@@ -95,6 +95,7 @@ public:
     void setTestMenuVisible(bool) override {}
     int checkBoxValue(const QString&) const override { return 0; }
     void setCheckBoxValue(const QString&, int) override {}
+    void setPaused(bool) override {}
 };
 
 // A port of the context: the object it was given, or its stand-in until then (and after

@@ -46,6 +46,15 @@ public:
     virtual void setSelection(int start, int length) = 0;
 
     virtual void setFocus() = 0;
+    // Marks the text from start, length characters, as the words being said, and scrolls it
+    // into view; the caret, the selection and the focus stay as they are, so that a screen
+    // reader has nothing new to say. A length of 0 takes the mark away.
+    // A text box that cannot mark text does nothing.
+    virtual void setHighlight(int start, int length)
+    {
+        (void)start;
+        (void)length;
+    }
     virtual void setKeyDownHook(KeyDownHook hook) = 0;
     virtual void setPasteHook(PasteHook hook) = 0;
 };

@@ -251,6 +251,7 @@ void leguSB(Context& ctx)
     s.sentLanguageId.clear();
     s.readingLanguage = s.languageSetting;
     QString chunk = getdata(ctx);
+    ctx.places.readFrom(ctx.textBox->selLength() > 0 ? ctx.textBox->selStart() : s.readStart, chunk);
     showStatus(ctx);
     if (s.readUnit == ReadUnit::word) {
         const QString trimmed = trimBlanks(chunk);

@@ -29,21 +29,24 @@ QStringView markerOf(const Block& block)
 
 } // namespace
 
-FileBlocks maketable(TextFileReader& reader, bool splitOnDashes, fileBlocks::Limits limits)
+FileBlocks maketable(TextFileReader& reader, bool splitOnDashes)
 {
     FileBlocks result;
-    QStringList& lines = result.tables.lineTable;
-    QList<int>& blocks = result.tables.blockTable;
+    FileTables& tables = result.tables;
+    QList<int>& blocks = tables.blockTable;
+    const auto add = [&](QStringView line) {
+        if (tables.appendLine(line))
+            return true;
+        result.outcome = FileBlocks::Outcome::TooMuchData;
+        return false;
+    };
     Block block;
     QString line;
     while (reader.readLine(line)) {
-        lines.append(line);
+        if (!add(line))
+            return result;
         if (blocks.size() == 1)
             result.firstBlock += line + lineBreak;
-        if (lines.size() > limits.maxEntries) {
-            result.outcome = FileBlocks::Outcome::TooManyLines;
-            return result;
-        }
         bool ends = endsAtDashes(line, splitOnDashes);
         if (!block.japanese && line.contains(u'。'))
             block.japanese = true;
@@ -51,12 +54,9 @@ FileBlocks maketable(TextFileReader& reader, bool splitOnDashes, fileBlocks::Lim
         ends = ends || block.count > fileBlocks::blockSize;
         if (!ends)
             continue;
-        lines.append(markerOf(block).toString());
-        blocks.append(int(lines.size()));
-        if (result.blockCount() + 1 > limits.maxBlocks) {
-            result.outcome = FileBlocks::Outcome::TooManyBlocks;
+        if (!add(markerOf(block)))
             return result;
-        }
+        blocks.append(tables.lineCount());
         block = Block{};
     }
     if (!reader.errorString().isEmpty()) {
@@ -64,10 +64,14 @@ FileBlocks maketable(TextFileReader& reader, bool splitOnDashes, fileBlocks::Lim
         result.error = reader.errorString();
         return result;
     }
-    lines.append(view(fileBlocks::endMarkerLine).toString());
-    blocks.append(int(lines.size()));
+    if (!add(view(fileBlocks::endMarkerLine)))
+        return result;
+    blocks.append(tables.lineCount());
+    tables.squeeze();
     // The first block's marker is the entry just before its end.
-    if (result.blockCount() > 1)
-        result.firstBlock += lineBreak + lines.at(blocks.at(1) - 1);
+    if (result.blockCount() > 1) {
+        result.firstBlock += lineBreak;
+        result.firstBlock += tables.line(blocks.at(1) - 1);
+    }
     return result;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "base/FileTables.h"
-#include "platform/TextBox.h"
 
 #include <QString>
 #include <string_view>
@@ -27,26 +26,14 @@ inline constexpr std::u16string_view dashRun = u"---------";
 // its line break) past this.
 inline constexpr int blockSize = 20000;
 
-// The old program's fixed tables; a file beyond them is not opened.
-struct Limits {
-    int maxEntries = 100000; // lines and markers
-    int maxBlocks = 300;
-
-    // No file larger than this fits the tables: a block holds at most blockSize
-    // characters and one more line (TextBox::longestLine and its line break), and
-    // no character takes more than three bytes in a file. A larger file is refused
-    // before it is read.
-    constexpr qint64 largestFile() const
-    {
-        return qint64(maxBlocks) * (blockSize + TextBox::longestLine + 2) * 3 + 3;
-    }
-};
+// The tables grow with the file; a file larger than this is refused before it is read.
+inline constexpr qint64 largestFile = qint64(1) << 30;
 
 } // namespace fileBlocks
 
 // The outcome of reading a file into blocks.
 struct FileBlocks {
-    enum class Outcome { Built, TooManyLines, TooManyBlocks, ReadFailed };
+    enum class Outcome { Built, TooMuchData, ReadFailed };
     Outcome outcome = Outcome::Built;
     FileTables tables;
     // The first block as it is shown: its lines each followed by a line break, and,
@@ -57,5 +44,5 @@ struct FileBlocks {
     int blockCount() const { return int(tables.blockTable.size()) - 1; }
 };
 
-// Reads the opened file to its end, or up to the first limit it passes.
-FileBlocks maketable(TextFileReader& reader, bool splitOnDashes, fileBlocks::Limits limits = {});
+// Reads the opened file to its end.
+FileBlocks maketable(TextFileReader& reader, bool splitOnDashes);

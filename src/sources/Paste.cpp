@@ -8,6 +8,7 @@
 #include "platform/TextBox.h"
 #include "reading/ReadCommand.h"
 #include "reading/WindowStatus.h"
+#include "sources/FilePlaces.h"
 #include "sources/Latin3Letters.h"
 #include "speech/Genie.h"
 
@@ -18,6 +19,7 @@ namespace {
 void clearText(Context& ctx)
 {
     Chushi_Click(ctx);
+    leaveFile(ctx);
     ctx.state.filePath.clear();
     setCaption(ctx);
     ctx.textBox->setText(QString());

@@ -8,6 +8,8 @@
 #include "reading/ReadCommand.h"
 #include "reading/WindowStatus.h"
 #include "sources/FileBlocks.h"
+#include "sources/FileSelection.h"
+#include "sources/FilePlaces.h"
 #include "sources/TextFileReader.h"
 #include "speech/Genie.h"
 
@@ -43,20 +45,22 @@ QString chooserFolder(const AppState& s)
 void report(Context& ctx, const FileBlocks& blocks, const QString& path)
 {
     switch (blocks.outcome) {
-    case FileBlocks::Outcome::TooManyLines: message(ctx, QStringLiteral(u"データが多すぎます。")); break;
-    case FileBlocks::Outcome::TooManyBlocks: message(ctx, QStringLiteral(u"区切りが300を超えています")); break;
+    case FileBlocks::Outcome::TooMuchData: message(ctx, QStringLiteral(u"データが多すぎます。")); break;
     case FileBlocks::Outcome::ReadFailed: message(ctx, blocks.error + QLatin1Char('|') + path); break;
     case FileBlocks::Outcome::Built: break;
     }
 }
 
 // The new file takes the place of what was shown.
-void showFirstBlock(Context& ctx, FileBlocks& blocks)
+void showFirstBlock(Context& ctx, FileBlocks& blocks, const QFileInfo& info)
 {
     AppState& s = ctx.state;
+    s.fileSize = info.size();
+    s.fileModified = info.lastModified().toMSecsSinceEpoch();
     s.blockCount = blocks.blockCount();
     ctx.files.tables = std::move(blocks.tables);
     ctx.files.fileSplitOnDashes = s.splitOnDashes;
+    ctx.files.blockReadToEnd = false;
     s.blockIndex = 0;
     s.lineSegmentEnd = 0;
     s.lineSegmentStart = 0;
@@ -74,14 +78,43 @@ QString blockText(const Context& ctx)
     const int index = ctx.state.blockIndex;
     if (index < 0 || index + 1 >= t.blockTable.size())
         return {};
-    const int end = std::min(t.blockTable.at(index + 1), int(t.lineTable.size()));
+    const int end = std::min(t.blockTable.at(index + 1), t.lineCount());
     QString out;
     for (int i = t.blockTable.at(index); i < end; ++i) {
-        out += t.lineTable.at(i) + QStringLiteral("\r\n");
-        if (t.lineTable.at(i).contains(text(fileBlocks::endOfData)))
+        out += t.line(i);
+        out += QStringLiteral("\r\n");
+        if (t.line(i).contains(text(fileBlocks::endOfData)))
             break;
     }
     return out;
+}
+
+// A block of the open file ends, and another follows, and the reading is to go on into it.
+bool nextBlockFollows(const Context& ctx)
+{
+    const AppState& s = ctx.state;
+    return s.nextBlockAtEnd && !s.filePath.isEmpty() && s.blockIndex + 1 < s.blockCount
+           && ctx.textBox->length() > 0;
+}
+
+bool caretAtEnd(const Context& ctx)
+{
+    return ctx.textBox->selLength() == 0 && ctx.textBox->selStart() == ctx.textBox->length();
+}
+
+// Whether the Read or Continue just done has read the block to its end.
+void noteBlockEnd(Context& ctx)
+{
+    ctx.files.blockReadToEnd = ctx.textBox->length() > 0 && ctx.state.continuePos >= ctx.textBox->length();
+}
+
+// The next block, read from its top.
+void readNextBlock(Context& ctx)
+{
+    readN_Click(ctx);
+    ctx.textBox->setSelection(0, 0);
+    hen_Click(ctx);
+    noteBlockEnd(ctx);
 }
 
 bool isSign(QChar c)
@@ -115,14 +148,24 @@ void openChosenFile(Context& ctx, const QString& path)
         openFile(ctx, path);
 }
 
+void openHandedOverFile(Context& ctx, const QString& path)
+{
+    chushiSub(ctx);
+    if (openFile(ctx, path))
+        sendClip(ctx, QFileInfo(path).fileName());
+}
+
 bool openFile(Context& ctx, const QString& path)
 {
     AppState& s = ctx.state;
+    leaveFile(ctx);
     const QString previous = s.filePath;
     s.filePath = path;
     setCaption(ctx);
-    if (maketable2(ctx))
+    if (maketable2(ctx)) {
+        offerLastPlace(ctx);
         return true;
+    }
     s.filePath = previous;
     setCaption(ctx);
     return false;
@@ -134,9 +177,9 @@ bool maketable2(Context& ctx)
     const QString path = ctx.state.filePath;
     if (path.isEmpty())
         return false;
-    // Finding the encoding reads the whole file: one that cannot fit is refused unread.
+    // Finding the encoding reads the whole file: one that is too large is refused unread.
     const QFileInfo info(path);
-    if (info.isFile() && info.size() > fileBlocks::Limits{}.largestFile()) {
+    if (info.isFile() && info.size() > fileBlocks::largestFile) {
         message(ctx, QStringLiteral(u"データが多すぎます。"));
         return false;
     }
@@ -150,7 +193,7 @@ bool maketable2(Context& ctx)
         report(ctx, blocks, path);
         return false;
     }
-    showFirstBlock(ctx, blocks);
+    showFirstBlock(ctx, blocks, info);
     if (reader.badUtf8Bytes() > 0)
         message(ctx, badBytesMessage(reader.badUtf8Bytes()));
     return true;
@@ -160,6 +203,7 @@ void readfl(Context& ctx)
 {
     AppState& s = ctx.state;
     genieSUB(ctx, QStringLiteral("Stop"), QString(), QStringLiteral("ReadFL"));
+    ctx.files.blockReadToEnd = false;
     if (s.blockIndex >= s.blockCount) {
         setText(ctx, text(fileBlocks::endOfData));
         return;
@@ -175,6 +219,8 @@ void readfl(Context& ctx)
     setText(ctx, block);
     ctx.textBox->setFocus();
     s.readStart = 0;
+    s.placeBlock = s.blockIndex;
+    s.placeStart = 0;
     setCaption(ctx);
     s.helpMode = false;
 }
@@ -189,6 +235,26 @@ void readN_Click(Context& ctx)
     resetReadPosition(ctx);
     ++s.blockIndex;
     readfl(ctx);
+}
+
+void readOrNextBlock(Context& ctx)
+{
+    if (nextBlockFollows(ctx) && caretAtEnd(ctx)) {
+        readNextBlock(ctx);
+        return;
+    }
+    hen_Click(ctx);
+    noteBlockEnd(ctx);
+}
+
+void continueOrNextBlock(Context& ctx)
+{
+    if (nextBlockFollows(ctx) && (caretAtEnd(ctx) || ctx.files.blockReadToEnd)) {
+        readNextBlock(ctx);
+        return;
+    }
+    modosu_Click(ctx);
+    noteBlockEnd(ctx);
 }
 
 void FLbango_Click(Context& ctx)

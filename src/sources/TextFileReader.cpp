@@ -148,28 +148,14 @@ bool TextFileReader::fill()
     return !text_.isEmpty() || !atEnd_;
 }
 
-// Lines are kept by the thousand: each is made at its exact size, without the room
-// to grow that appending leaves.
+// The line is written over the caller's text, which keeps its room from one line to
+// the next.
 bool TextFileReader::readLine(QString& line)
 {
-    line = QString();
-    bool pieced = false;
-    const auto add = [&](const QChar* from, qsizetype n) {
-        if (line.isEmpty()) {
-            line = QString(from, n);
-        } else {
-            line.append(QStringView(from, n));
-            pieced = true;
-        }
-    };
-    const auto done = [&] {
-        if (pieced)
-            line.squeeze();
-        return true;
-    };
+    line.truncate(0);
     for (;;) {
         if (pos_ >= text_.size() && !fill())
-            return !line.isEmpty() && done();
+            return !line.isEmpty();
         if (skipLineFeed_) {
             skipLineFeed_ = false;
             if (pos_ < text_.size() && text_.at(pos_) == u'\n') {
@@ -184,20 +170,20 @@ bool TextFileReader::readLine(QString& line)
         while (end < last && chars[end] != u'\r' && chars[end] != u'\n')
             ++end;
         if (end < text_.size() && end < last) {
-            add(chars + pos_, end - pos_);
+            line.append(QStringView(chars + pos_, end - pos_));
             skipLineFeed_ = chars[end] == u'\r';
             pos_ = end + 1;
-            return done();
+            return true;
         }
         if (end == last && last < text_.size()) {
             // The line is as long as a line may be: it ends here, never inside a surrogate pair.
             if (end > pos_ && chars[end - 1].isHighSurrogate())
                 --end;
-            add(chars + pos_, end - pos_);
+            line.append(QStringView(chars + pos_, end - pos_));
             pos_ = end;
-            return done();
+            return true;
         }
-        add(chars + pos_, end - pos_);
+        line.append(QStringView(chars + pos_, end - pos_));
         pos_ = end;
     }
 }

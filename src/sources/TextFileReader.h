@@ -22,8 +22,7 @@
 // Linux files); the line end is not part of the line, and a line end at the end of
 // the file starts no further line. A line longer than the text box takes
 // (TextBox::longestLine) is cut into lines of that length, so that a file without
-// line ends (a binary file, a file of zeros) meets the block limits instead of
-// filling the memory with one line.
+// line ends (a binary file, a file of zeros) is cut into blocks as any other.
 // Why a file that is no text is not read.
 inline constexpr std::u16string_view notTextMessage = u"テキストファイルではありません。";
 

@@ -102,4 +102,5 @@ void genieSTOP(Context& ctx, const QString& tag)
 {
     ctx.writeTrace(QStringLiteral("genieSTOP"), tag);
     ctx.character->stop();
+    noteStop(ctx);
 }

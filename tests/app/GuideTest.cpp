@@ -28,6 +28,7 @@ QString reportOf(const QStringList& values)
         QStringLiteral(u"Esc送信："),        QStringLiteral(u"単語単位："),
         QStringLiteral(u"'>'無視："),        QStringLiteral(u"読み上げ文字数："),
         QStringLiteral(u"ﾌｧｲﾙ内のﾏｲﾅｽ記号列："), QStringLiteral(u"漢字の読み："),
+        QStringLiteral(u"区切りの終わりで次へ："), QStringLiteral(u"読んでいる所の表示："),
     };
     QString report = QStringLiteral(u"●現在の設定値");
     for (qsizetype i = 0; i < labels.size(); ++i)
@@ -79,7 +80,8 @@ TEST_F(Guide, ReportAtFirstStart)
                                                QStringLiteral(u"標準"), QStringLiteral(u"標準"), QStringLiteral(u"標準"),
                                                QStringLiteral(u"常時"), QStringLiteral(u"なし"), QStringLiteral(u"あり"),
                                                QStringLiteral(u"しない"), unticked, unticked, QStringLiteral(" 2000"),
-                                               QStringLiteral(u"区切らない"), QStringLiteral(u"添えない")}));
+                                               QStringLiteral(u"区切らない"), QStringLiteral(u"添えない"),
+                                               QStringLiteral(u"しない"), QStringLiteral(u"する")}));
 }
 
 TEST_F(Guide, ReportAfterTheResetShowsItsSpeedsAndPitches)
@@ -92,7 +94,8 @@ TEST_F(Guide, ReportAfterTheResetShowsItsSpeedsAndPitches)
                                                QStringLiteral(" 150"), QStringLiteral(" 130"), QStringLiteral(u"標準"),
                                                QStringLiteral(u"常時"), QStringLiteral(u"なし"), QStringLiteral(u"なし"),
                                                QStringLiteral(u"しない"), ticked, unticked, QStringLiteral(" 2000"),
-                                               QStringLiteral(u"区切らない"), QStringLiteral(u"添えない")}));
+                                               QStringLiteral(u"区切らない"), QStringLiteral(u"添えない"),
+                                               QStringLiteral(u"しない"), QStringLiteral(u"する")}));
 }
 
 TEST_F(Guide, ReportShowsEveryOtherChoice)
@@ -111,12 +114,14 @@ TEST_F(Guide, ReportShowsEveryOtherChoice)
     mojiMN_Click(w.ctx, 5);
     s.splitOnDashes = 1;
     kanjiyomi_Click(w.ctx);
+    kugiriTugi_Click(w.ctx);
     w.view.checkBoxes["dainari"] = 1;
     EXPECT_EQ(settingsReport(w.ctx), reportOf({QStringLiteral(u"ローマ字"), QStringLiteral(" 230"),
                                                QStringLiteral(" 230"), QStringLiteral(" 60"), QStringLiteral(" 100"),
                                                QStringLiteral(u"読み上げる時"), QStringLiteral(u"あり"),
                                                QStringLiteral(u"なし"), QStringLiteral(u"する"), unticked, ticked,
-                                               QStringLiteral(" 5000"), QStringLiteral(u"区切る"), QStringLiteral(u"添える")}));
+                                               QStringLiteral(" 5000"), QStringLiteral(u"区切る"), QStringLiteral(u"添える"),
+                                               QStringLiteral(u"する")}));
 }
 
 TEST(GuideHelpers, CheckBoxStatesAndDefaultValues)
@@ -148,7 +153,8 @@ TEST_F(Guide, EntryFillsTheTextBoxInHelpModeAndLeavesTheReadingAlone)
 
     helpsb_Click(w.ctx, settingsReportEntry);
     EXPECT_TRUE(w.textBox.content.startsWith(QStringLiteral(u"●現在の設定値\r\n対象言語：日本語･ｴｽﾍﾟﾗﾝﾄ\r\n")));
-    EXPECT_TRUE(w.textBox.content.endsWith(QStringLiteral(u"ﾌｧｲﾙ内のﾏｲﾅｽ記号列：区切らない\r\n漢字の読み：添えない")));
+    EXPECT_TRUE(w.textBox.content.endsWith(QStringLiteral(
+        u"ﾌｧｲﾙ内のﾏｲﾅｽ記号列：区切らない\r\n漢字の読み：添えない\r\n区切りの終わりで次へ：しない\r\n読んでいる所の表示：する")));
 
     s.helpMode = 0;
     helpsb_Click(w.ctx, guideEntryCount);
@@ -169,11 +175,13 @@ TEST_F(Guide, ReportIsReadByTheJapaneseVoiceWithTheLanguageSetToEnglish)
     EXPECT_TRUE(calls.contains(QStringLiteral("id:1041"))) << calls.join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(calls.contains(QStringLiteral("id:1033")));
     const QStringList spoken = spokenTexts(w.character);
-    ASSERT_EQ(spoken.size(), 16) << spoken.join(QLatin1Char('|')).toStdString(); // 15 lines and the end phrase
+    ASSERT_EQ(spoken.size(), 17) << spoken.join(QLatin1Char('|')).toStdString(); // 16 lines and the end phrase
     EXPECT_EQ(spoken.first(), QStringLiteral(u"●現在の設定値"));
     EXPECT_EQ(spoken.at(1), QStringLiteral(u"対象言語：英語"));
     EXPECT_EQ(spoken.at(13), QStringLiteral(u"ﾌｧｲﾙ内のﾏｲﾅｽ記号列：区切らない"));
     EXPECT_EQ(spoken.at(14), QStringLiteral(u"漢字の読み：添えない"));
+    EXPECT_EQ(spoken.at(15), QStringLiteral(u"区切りの終わりで次へ：しない"));
+    EXPECT_EQ(spoken.at(16), QStringLiteral(u"読んでいる所の表示：する"));
     EXPECT_EQ(spoken.last(), QStringLiteral(u"\\pit=200\\読み上げ終了"));
 }
 

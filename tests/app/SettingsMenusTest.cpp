@@ -78,8 +78,8 @@ TEST(SettingsMenu, EachEntryIsStoredAtOnceAndOutOfMenuIndexesChangeNothing)
         int lastEntry;
     };
     const Case cases[] = {
-        {menuGspdT_Click, asNumber<&AppState::foreignSpeed>, "speed", 8},       {menuGPItT_Click, asNumber<&AppState::foreignPitch>, "pit", 6},
-        {menuJsdt_Click, asNumber<&AppState::japaneseSpeed>, "speedj", 8},      {menuJpiT_Click, asNumber<&AppState::japanesePitch>, "pitj", 6},
+        {menuGspdT_Click, asNumber<&AppState::foreignSpeed>, "speed", 11},       {menuGPItT_Click, asNumber<&AppState::foreignPitch>, "pit", 6},
+        {menuJsdt_Click, asNumber<&AppState::japaneseSpeed>, "speedj", 11},      {menuJpiT_Click, asNumber<&AppState::japanesePitch>, "pitj", 6},
         {peedyMN_Click, asNumber<&AppState::characterVisibility>, "PEEDY", 1}, {kaisiMN_Click, asNumber<&AppState::startMessage>, "KAISI", 1},
         {owariMN_Click, asNumber<&AppState::endMessage>, "gxis", 1},            {ESCMN_Click, asNumber<&AppState::sendEsc>, "ESC", 1},
     };
@@ -360,4 +360,18 @@ TEST_F(Reset, UntickedQuoteBoxStopsRemovingQuoteMarks)
     quoted = QStringLiteral("> saluton\r\n> amiko");
     getdata2(w.ctx, quoted);
     EXPECT_EQ(quoted, QStringLiteral("> saluton\r\n> amiko"));
+}
+
+// "読んでいる所を表示": on at first, stored at once each way; turned off, the mark goes at once.
+TEST(ReadingPlaceMark, TurnedOffTheMarkGoesAtOnceAndEachChoiceIsStored)
+{
+    FakeWorld w;
+    EXPECT_EQ(w.ctx.state.showReadingPlace, 1);
+    w.textBox.setHighlight(3, 4);
+    hyouji_Click(w.ctx);
+    EXPECT_EQ(w.ctx.state.showReadingPlace, 0);
+    EXPECT_EQ(w.settings.values.value(QStringLiteral("hyouji")), QStringLiteral(" 0"));
+    EXPECT_EQ(w.textBox.highlightLength, 0);
+    hyouji_Click(w.ctx);
+    EXPECT_EQ(w.settings.values.value(QStringLiteral("hyouji")), QStringLiteral(" 1"));
 }

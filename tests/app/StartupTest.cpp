@@ -55,13 +55,14 @@ TEST_F(StartupTest, StoredSettingsAreReadIntoMemory)
     w.settings.values = {{"PEEDY", " 1"}, {"KAISI", " 1"}, {"gxis", " 0"}, {"ESC", " 1"},
                          {QStringLiteral(u"言語"), " 2"}, {QStringLiteral(u"区切"), " 1"}, {"speed", " 3"},
                          {"pit", " 4"}, {"speedj", " 5"}, {"pitj", " 6"}, {"zenkai", QStringLiteral(u"/home/花子")},
-                         {"mesflg", " 2"}, {QStringLiteral(u"文字数"), " 5000"}, {"kanjiyomi", " 1"}};
+                         {"mesflg", " 2"}, {QStringLiteral(u"文字数"), " 5000"}, {"kanjiyomi", " 1"},
+                         {QStringLiteral(u"区切次"), " 1"}};
     ASSERT_TRUE(Form_Load(w.ctx, options));
     const AppState& s = w.ctx.state;
     EXPECT_EQ((QList<int>{int(s.characterVisibility), s.startMessage, s.endMessage, s.sendEsc, s.languageSetting,
                           s.readingLanguage, s.splitOnDashes, s.foreignSpeed, s.foreignPitch, s.japaneseSpeed,
-                          s.japanesePitch, int(s.listSpeechMode), s.charsPerRead, s.kanjiReadings}),
-              (QList<int>{1, 1, 0, 1, 2, 2, 1, 3, 4, 5, 6, 2, 5000, 1}));
+                          s.japanesePitch, int(s.listSpeechMode), s.charsPerRead, s.kanjiReadings, s.nextBlockAtEnd}),
+              (QList<int>{1, 1, 0, 1, 2, 2, 1, 3, 4, 5, 6, 2, 5000, 1, 1}));
     EXPECT_EQ(s.lastFolder, QStringLiteral(u"/home/花子"));
     EXPECT_EQ(w.view.caption, QStringLiteral(u"LIRAVO ver.6.31  (エスペラント語) "));
     EXPECT_EQ(w.view.status.at(3), QStringLiteral(" 5000"));

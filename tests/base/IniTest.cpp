@@ -31,7 +31,8 @@ TEST(Ini, UnusableNumbersGiveTheKeysDefault)
         int expected;
     };
     const Case cases[] = {
-        {u"speed", u"3", 3},        {u"speed", u" 3", 3},       {u"speed", u"9", 0},
+        {u"speed", u"3", 3},        {u"speed", u" 3", 3},       {u"speed", u"11", 11},
+        {u"speed", u"12", 0},
         {u"speed", u"-1", 0},       {u"speed", u"fast", 0},     {u"speed", u"", 0},
         {u"pit", u"7", 0},          {u"pitj", u"6", 6},         {u"文字数", u"400", 2000},
         {u"文字数", u"1500", 1500}, {u"文字数", u"2000x", 2000}, {u"言語", u"10", 10},

@@ -12,6 +12,7 @@ prefix="$4"
 root="$stage$prefix"
 appId=org.liravo.liravo
 programs=(liravo liravo-read liravo-convert)
+sources=$(cd "$(dirname "$0")/../.." && pwd)
 
 fail() {
   echo "FAIL: $*" >&2
@@ -41,6 +42,7 @@ tree() {
     bin/liravo bin/liravo-convert bin/liravo-read \
     share/applications/$appId.desktop \
     share/icons/hicolor/scalable/apps/$appId.svg \
+    share/doc/liravo/LICENSE \
     share/liravo/papago.chr \
     "${pages[@]}" \
     share/metainfo/$appId.metainfo.xml | sort)
@@ -78,6 +80,34 @@ metainfo() {
     report=$(appstreamcli validate-tree --no-net --no-color "$root" 2>&1) || fail "appstreamcli: $report"
   fi
   grep -qF "<id>$appId</id>" "$file" || fail "the component is not called $appId"
+  grep -qF "<project_license>GPL-3.0-or-later</project_license>" "$file" || fail "the metainfo names no licence"
+}
+
+# LIRAVO is under the GPL, version 3 or later: the licence's text beside a plain install,
+# and a Debian copyright file that points to Debian's copy of the same text, which the
+# package leaves out of its own folder. Every program says so in its --version.
+licence() {
+  local text="$sources/LICENSE" common=/usr/share/common-licenses/GPL-3 copyright p version
+  grep -q "GNU GENERAL PUBLIC LICENSE" "$text" && grep -q "Version 3, 29 June 2007" "$text" ||
+    fail "LICENSE is not the GPL, version 3"
+  if [ -f "$common" ]; then
+    cmp -s "$text" "$common" || fail "LICENSE differs from $common"
+  fi
+  if [ -n "$stage" ]; then
+    cmp -s "$text" "$root/share/doc/liravo/LICENSE" || fail "share/doc/liravo/LICENSE is not LICENSE"
+    DESTDIR="$work/deb" cmake --install "$build" --prefix "$prefix" --component deb >/dev/null
+    copyright="$work/deb$prefix/share/doc/liravo/copyright"
+  else
+    [ ! -e "$root/share/doc/liravo/LICENSE" ] || fail "the package holds the licence's text twice"
+    copyright="$root/share/doc/liravo/copyright"
+  fi
+  [ -f "$copyright" ] || fail "no copyright file for the package"
+  grep -qx "License: GPL-3+" "$copyright" || fail "the copyright file does not name the GPL, version 3 or later"
+  grep -qF '"/usr/share/common-licenses/GPL-3"' "$copyright" || fail "the copyright file does not point to $common"
+  for p in "${programs[@]}"; do
+    version=$(QT_QPA_PLATFORM=offscreen "$root/bin/$p" --version 2>&1)
+    grep -qF "GPL-3.0-or-later" <<<"$version" || fail "$p --version names no licence: $version"
+  done
 }
 
 # Each page renders without a complaint from man, is named after its program, carries
@@ -146,6 +176,7 @@ case "$step" in
   Tree) tree ;;
   DesktopEntry) desktopEntry ;;
   Metainfo) metainfo ;;
+  Licence) licence ;;
   Manuals) manuals ;;
   ReadsFromAnotherFolder) readsFromAnotherFolder ;;
   WindowStarts) windowStarts ;;

@@ -232,7 +232,7 @@ TEST_F(Reader, AReadErrorPartwayEndsTheTableWithItsCauseNotAsTheFilesEnd)
     const FileBlocks blocks = maketable(reader, false);
     EXPECT_EQ(blocks.outcome, FileBlocks::Outcome::ReadFailed);
     EXPECT_EQ(blocks.error, QStringLiteral(u"読み込み中にエラーが起きました（Input/output error）。"));
-    EXPECT_GT(blocks.tables.lineTable.size(), 1000); // it did fail partway
+    EXPECT_GT(blocks.tables.lineCount(), 1000); // it did fail partway
 }
 
 } // namespace

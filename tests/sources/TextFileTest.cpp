@@ -61,11 +61,15 @@ TEST_F(TextFiles, AFileOfFiftyThousandCharactersMakesThreeBlocks)
     EXPECT_EQ(st.blockCount, 3);
     EXPECT_EQ(st.blockIndex, 0);
     // A block ends with the line that takes it past 20,000: 201 lines, then the marker.
-    const QStringList& table = w.ctx.files.tables.lineTable;
-    EXPECT_EQ(w.ctx.files.tables.blockTable, (QList<int>{0, 202, 404, 503}));
-    EXPECT_EQ(table.at(201), esperantoMarker);
-    EXPECT_EQ(table.at(403), esperantoMarker);
-    EXPECT_EQ(table.last(), endMarker);
+    const FileTables& table = w.ctx.files.tables;
+    EXPECT_EQ(table.blockTable, (QList<int>{0, 202, 404, 503}));
+    ASSERT_EQ(table.lineCount(), 503);
+    EXPECT_EQ(table.line(0), lines.at(0));
+    EXPECT_EQ(table.line(200), lines.at(200));
+    EXPECT_EQ(table.line(201), esperantoMarker);
+    EXPECT_EQ(table.line(202), lines.at(201));
+    EXPECT_EQ(table.line(403), esperantoMarker);
+    EXPECT_EQ(table.line(502), endMarker);
     // The first block stands with an empty line before its marker and nothing after it.
     EXPECT_EQ(w.textBox.content, lines.mid(0, 201).join(crlf) + crlf + crlf + esperantoMarker);
     EXPECT_EQ(caption(), QStringLiteral(u"LIRAVO ver.6.31  (日本語･ｴｽﾍﾟﾗﾝﾄ) ") + path + QStringLiteral(" ( 1 / 3 )"));
@@ -97,7 +101,8 @@ TEST_F(TextFiles, ShortFilesShowNoMarkerAndJapaneseBlocksEndInJapanese)
     lines[10] = QStringLiteral(u"日本語の文です。");
     ASSERT_TRUE(openFile(w.ctx, writeLines(QStringLiteral("ja.txt"), lines)));
     EXPECT_TRUE(w.textBox.content.endsWith(crlf + japaneseMarker));
-    EXPECT_EQ(w.ctx.files.tables.lineTable.last(), endMarker);
+    const FileTables& table = w.ctx.files.tables;
+    EXPECT_EQ(table.line(table.lineCount() - 1), endMarker);
 
     // An empty file is one empty block.
     ASSERT_TRUE(openFile(w.ctx, write(QStringLiteral("empty.txt"), QByteArray())));
@@ -187,34 +192,115 @@ TEST_F(TextFiles, AFileThatCannotBeOpenedLeavesTheTextAndTheFileShownBefore)
     EXPECT_EQ(w.dialogs.messages.value(1), QStringLiteral(u"フォルダーです。|") + dir.path());
 }
 
-TEST_F(TextFiles, FilesBeyondTheTablesAreNotOpenedAndTheProgramGoesOn)
+TEST_F(TextFiles, ManyBlocksAndLinesOpenAndAnyBlockIsShownByNumber)
+{
+    // 350 blocks: 349 ending at dash lines, then the last line and the end of data.
+    kugiri_Click(w.ctx, 1);
+    QByteArray dashes;
+    for (int i = 1; i < 350; ++i)
+        dashes += "bloko " + QByteArray::number(i) + " ---------\r\n";
+    dashes += "bloko 350\r\n";
+    ASSERT_TRUE(openFile(w.ctx, write(QStringLiteral("blocks.txt"), dashes)));
+    EXPECT_EQ(st.blockCount, 350);
+    EXPECT_TRUE(caption().endsWith(QStringLiteral(" ( 1 / 350 )")));
+    w.dialogs.inputs << QStringLiteral("349");
+    FLbango_Click(w.ctx);
+    EXPECT_EQ(w.textBox.content, QStringLiteral("bloko 349 ---------\r\n") + esperantoMarker + crlf);
+    w.dialogs.inputs << QStringLiteral("350");
+    FLbango_Click(w.ctx);
+    EXPECT_EQ(w.textBox.content, QStringLiteral("bloko 350\r\n") + endMarker + crlf);
+    EXPECT_TRUE(caption().endsWith(QStringLiteral(" ( 350 / 350 )")));
+
+    // 120,000 lines of 100 characters: 597 blocks of 201 lines, and the last three.
+    kugiri_Click(w.ctx, 0);
+    QStringList lines;
+    for (int i = 0; i < 120000; ++i)
+        lines << esperantoLine(i % 10000);
+    ASSERT_TRUE(openFile(w.ctx, writeLines(QStringLiteral("lines.txt"), lines)));
+    EXPECT_EQ(st.blockCount, 598);
+    EXPECT_EQ(w.ctx.files.tables.lineCount(), 120000 + 598);
+    w.dialogs.inputs << QStringLiteral(u"５９８");
+    FLbango_Click(w.ctx);
+    EXPECT_EQ(w.textBox.content, lines.mid(597 * 201).join(crlf) + crlf + endMarker + crlf);
+    EXPECT_EQ(w.dialogs.messages, QStringList());
+}
+
+TEST_F(TextFiles, ContinueAndReadGoOnIntoTheNextBlockOnlyWhenSetToAndNotPastTheLast)
+{
+    const QString path = writeLines(QStringLiteral("libro.txt"), fiftyThousand());
+    st.askTopAtEnd = 1;
+    const QString ended = QStringLiteral(u"終わりです");
+    // Continue until something other than reading happens; the presses it took.
+    const auto continueToEnd = [&] {
+        int presses = 0;
+        const int block = st.blockIndex;
+        const qsizetype said = w.dialogs.messages.size() + w.dialogs.questions.size();
+        while (presses < 100 && st.blockIndex == block && w.dialogs.messages.size() + w.dialogs.questions.size() == said) {
+            continueOrNextBlock(w.ctx);
+            ++presses;
+        }
+        return presses;
+    };
+    const auto spoke = [&](const char* text) {
+        return !w.character.calls.filter(QLatin1StringView(text)).isEmpty();
+    };
+
+    // Off, as at a first start: the block ends the reading, as it always has.
+    ASSERT_TRUE(openFile(w.ctx, path));
+    continueToEnd();
+    EXPECT_EQ(w.dialogs.messages, QStringList{ended});
+    EXPECT_EQ(st.blockIndex, 0);
+    EXPECT_FALSE(spoke("0201 "));
+
+    // On: Continue at the end of block 1 shows block 2 and reads its first chunk.
+    st.nextBlockAtEnd = 1;
+    ASSERT_TRUE(openFile(w.ctx, path));
+    w.dialogs.messages.clear();
+    w.dialogs.questions.clear();
+    w.character.calls.clear();
+    continueToEnd();
+    EXPECT_EQ(st.blockIndex, 1);
+    EXPECT_TRUE(caption().endsWith(QStringLiteral(" ( 2 / 3 )")));
+    EXPECT_TRUE(spoke("0200 "));
+    EXPECT_TRUE(spoke("0201 "));
+    EXPECT_FALSE(spoke("0230 ")); // the first chunk of block 2 only
+    EXPECT_TRUE(w.dialogs.messages.isEmpty());
+    // Read with the caret at the end of block 2: block 3, read, with no question.
+    w.textBox.setSelection(w.textBox.length(), 0);
+    readOrNextBlock(w.ctx);
+    EXPECT_EQ(st.blockIndex, 2);
+    EXPECT_TRUE(spoke("0402 "));
+    EXPECT_TRUE(w.dialogs.questions.isEmpty());
+    // The last block ends the reading as before: "終わりです", and Read at its end asks.
+    continueToEnd();
+    EXPECT_EQ(st.blockIndex, 2);
+    EXPECT_EQ(w.dialogs.messages, QStringList{ended});
+    w.dialogs.answers << false;
+    w.textBox.setSelection(w.textBox.length(), 0);
+    readOrNextBlock(w.ctx);
+    EXPECT_EQ(w.dialogs.questions.last(), QStringLiteral(u"カーソルを先頭に移動しますか？"));
+    EXPECT_EQ(st.blockIndex, 2);
+
+    // A block shown from the menu starts unread: Continue reads it, not the next one.
+    w.dialogs.inputs << QStringLiteral("1");
+    FLbango_Click(w.ctx);
+    continueOrNextBlock(w.ctx);
+    EXPECT_EQ(st.blockIndex, 0);
+}
+
+TEST_F(TextFiles, AFileOfMoreThanAGibibyteIsNotOpenedAndTheProgramGoesOn)
 {
     w.textBox.setText(QStringLiteral("mia teksto"));
-    // 100,000 lines and the markers of their blocks are more entries than the table holds.
-    QByteArray many;
-    for (int i = 0; i < 100000; ++i)
-        many += "x\r\n";
-    EXPECT_FALSE(openFile(w.ctx, write(QStringLiteral("lines.txt"), many)));
-    // 301 blocks at dash lines.
-    kugiri_Click(w.ctx, 1);
-    const QByteArray dashes = QByteArray("a---------\r\n").repeated(301);
-    EXPECT_FALSE(openFile(w.ctx, write(QStringLiteral("blocks.txt"), dashes)));
-    EXPECT_EQ(w.dialogs.messages,
-              (QStringList{QStringLiteral(u"データが多すぎます。"), QStringLiteral(u"区切りが300を超えています")}));
+    // Refused before it is read (a sparse file: no disk is used).
+    QFile huge(dir.filePath(QStringLiteral("huge.txt")));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(fileBlocks::largestFile + 1));
+    huge.close();
+    EXPECT_FALSE(openFile(w.ctx, huge.fileName()));
+    EXPECT_EQ(w.dialogs.messages, QStringList{QStringLiteral(u"データが多すぎます。")});
     EXPECT_EQ(w.textBox.content, QStringLiteral("mia teksto"));
     EXPECT_EQ(st.filePath, QString());
     EXPECT_EQ(w.events.exitCode, -1);
-    // A file too large to fit is refused before it is read (a sparse file: no disk is used).
-    QFile huge(dir.filePath(QStringLiteral("huge.txt")));
-    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(huge.resize(fileBlocks::Limits{}.largestFile() + 1));
-    huge.close();
-    EXPECT_FALSE(openFile(w.ctx, huge.fileName()));
-    EXPECT_EQ(w.dialogs.messages.value(2), QStringLiteral(u"データが多すぎます。"));
-    EXPECT_EQ(w.textBox.content, QStringLiteral("mia teksto"));
-    // Exactly at the limits the file opens.
-    EXPECT_TRUE(openFile(w.ctx, write(QStringLiteral("300.txt"), QByteArray("a---------\r\n").repeated(299))));
-    EXPECT_EQ(st.blockCount, 300);
 }
 
 // A file that is no text is refused with a message, the text shown stays; one with a few

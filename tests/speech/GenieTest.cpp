@@ -87,6 +87,19 @@ TEST(Genie, ZeroSpeedAndPitchPassTheTextUnchangedAndEmptyTextStillGetsTags)
     EXPECT_EQ(w.character.calls.last(), QStringLiteral("speak:\\Spd=230\\ "));
 }
 
+TEST(Genie, StoredSpeedIndexesKeepTheirSpeedsAndTheFastOnesComeAfter)
+{
+    FakeWorld w;
+    genieSUB(w.ctx, QStringLiteral("ID"), QStringLiteral(" 1040"), QStringLiteral("t"));
+    const int expected[] = {0, 60, 80, 100, 130, 160, 180, 200, 230, 280, 350, 450};
+    for (int index = 1; index < int(std::size(expected)); ++index) {
+        w.ctx.state.foreignSpeed = index;
+        QString text = QStringLiteral("a");
+        genieSUB(w.ctx, QStringLiteral("speak"), text, QStringLiteral("t"));
+        EXPECT_EQ(text, QStringLiteral("\\Spd=%1\\ a").arg(expected[index])) << index;
+    }
+}
+
 TEST(Genie, StopEmptiesTheQueueAndLaterSpeechIsHeard)
 {
     FakeWorld w;

@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QStandardPaths>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,6 +41,71 @@ std::vector<short> wavSamples(const QString& path)
 QStringList filesIn(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// "libro.txt": forty chapters of a sentence, several runs long, saved with --jobs.
+struct Book {
+    const QTemporaryDir& dir;
+    QString file;
+
+    Book(const QTemporaryDir& folder, const QByteArray& sentence)
+        : dir(folder)
+    {
+        QByteArray text;
+        for (int chapter = 1; chapter <= 40; ++chapter)
+            text += "Cxapitro " + QByteArray::number(chapter) + ".\n" + sentence.repeated(6);
+        file = writeText(dir, QStringLiteral("libro.txt"), text);
+    }
+
+    SoundFileContents save(const char* name, const char* jobs) const
+    {
+        const QString out = dir.filePath(QString::fromLatin1(name));
+        const ReadRun r = liravoRead({"--lang", "eo", "--jobs", jobs, "--out", out, file});
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        return readSoundFile(out);
+    }
+};
+
+// The shift of `coded` against `original` within a few samples either way at which the
+// two agree best over [from, to): 0 when the coded sound is where it belongs.
+int bestShift(const std::vector<short>& original, const std::vector<short>& coded, std::size_t from, std::size_t to)
+{
+    constexpr int reach = 4;
+    int best = 0;
+    double bestSum = -1e300;
+    for (int shift = -reach; shift <= reach; ++shift) {
+        double sum = 0;
+        for (std::size_t i = from + reach; i < to - reach; ++i)
+            sum += double(original[i]) * coded[std::size_t(std::ptrdiff_t(i) + shift)];
+        if (sum > bestSum) {
+            bestSum = sum;
+            best = shift;
+        }
+    }
+    return best;
+}
+
+// How far `coded` is from `original` over [from, to), in decibels of signal to noise.
+double signalToNoise(const std::vector<short>& original, const std::vector<short>& coded, std::size_t from, std::size_t to)
+{
+    double signal = 0;
+    double noise = 0;
+    for (std::size_t i = from; i < to; ++i) {
+        signal += double(original[i]) * original[i];
+        noise += (double(original[i]) - coded[i]) * (double(original[i]) - coded[i]);
+    }
+    return 10 * std::log10(signal / std::max(noise, 1.0));
+}
+
+// What the running program prints, or empty when it is not installed.
+QString output(const QString& program, const QStringList& arguments)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, arguments);
+    if (!p.waitForFinished(120000))
+        return {};
+    return QString::fromUtf8(p.readAll());
 }
 
 } // namespace
@@ -102,24 +170,48 @@ TEST(LiravoReadSoundFile, AnyNumberOfJobsGivesTheSamplesOfOne)
 {
     // A text of several runs: every run is said by a process of its own, and joined.
     QTemporaryDir dir;
-    QByteArray text;
-    for (int chapter = 1; chapter <= 40; ++chapter)
-        text += "Cxapitro " + QByteArray::number(chapter) + ".\n"
-                + QByteArray("La knabo iris al la lernejo kun sia hundo, kiu sxatis kuri.\n").repeated(6);
-    const QString file = writeText(dir, QStringLiteral("libro.txt"), text);
-    const auto save = [&](const char* name, const char* jobs) {
-        const QString out = dir.filePath(QString::fromLatin1(name));
-        const ReadRun r = liravoRead({"--lang", "eo", "--jobs", jobs, "--out", out, file});
-        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-        return readSoundFile(out);
-    };
+    const Book book(dir, "La knabo iris al la lernejo kun sia hundo, kiu sxatis kuri.\n");
+    const auto save = [&](const char* name, const char* jobs) { return book.save(name, jobs); };
     const SoundFileContents one = save("one.wav", "1");
     ASSERT_GT(one.seconds(), 600.0);
     EXPECT_EQ(save("two.wav", "2").samples, one.samples);
     EXPECT_EQ(save("three.wav", "3").samples, one.samples);
-    const SoundFileContents ogg = save("two.ogg", "2");
-    EXPECT_EQ(ogg.samples.size(), one.samples.size());
     EXPECT_EQ(filesIn(dir.path()).filter(QStringLiteral(".part")), QStringList());
+}
+
+TEST(LiravoReadSoundFile, OggVorbisRunsCodedApartMakeOneStreamOfTheWholeSound)
+{
+    // Each job codes its runs itself; the packets are joined into one stream, in which
+    // every run's sound lies where the WAV rendering has it, sample for sample.
+    QTemporaryDir dir;
+    const Book book(dir, "La knabino legis libron sub la arbo, kaj la suno brilis.\n");
+    const auto save = [&](const char* name, const char* jobs) { return book.save(name, jobs); };
+    const std::vector<short> wav = save("two.wav", "2").samples;
+    const SoundFileContents ogg = save("two.ogg", "2");
+    ASSERT_TRUE(ogg.opened) << ogg.error.toStdString();
+    EXPECT_EQ(ogg.title, QStringLiteral("libro"));
+    ASSERT_EQ(ogg.samples.size(), wav.size()); // the joins add and lose nothing
+    EXPECT_EQ(save("one.ogg", "1").samples, ogg.samples);
+    // Every tenth of the sound is in its place and as close to the WAV rendering as a
+    // Vorbis coding of speech is (about 20 dB): a join that moved the runs after it,
+    // or left a click, would show.
+    const std::size_t tenth = wav.size() / 10;
+    for (std::size_t from = 0; from + tenth <= wav.size(); from += tenth) {
+        SCOPED_TRACE(from);
+        EXPECT_EQ(bestShift(wav, ogg.samples, from, from + tenth), 0);
+        EXPECT_GT(signalToNoise(wav, ogg.samples, from, from + tenth), 15.0);
+    }
+    // Another decoder, and the checker of Ogg streams, find one whole stream.
+    const QString ogginfo = QStandardPaths::findExecutable(QStringLiteral("ogginfo"));
+    const QString oggdec = QStandardPaths::findExecutable(QStringLiteral("oggdec"));
+    if (ogginfo.isEmpty() || oggdec.isEmpty())
+        GTEST_SKIP() << "ogginfo and oggdec (vorbis-tools) are not installed";
+    const QString info = output(ogginfo, {dir.filePath(QStringLiteral("two.ogg"))});
+    EXPECT_EQ(info.count(QStringLiteral("New logical stream")), 1) << info.toStdString();
+    EXPECT_FALSE(info.contains(QStringLiteral("WARNING")) || info.contains(QStringLiteral("ERROR"))) << info.toStdString();
+    const QString decoded = dir.filePath(QStringLiteral("decoded.wav"));
+    output(oggdec, {"--quiet", "--output", decoded, dir.filePath(QStringLiteral("two.ogg"))});
+    EXPECT_EQ(readSoundFile(decoded).samples.size(), wav.size());
 }
 
 TEST(LiravoReadSoundFile, ProgressCountsCharactersUpToTheWholeText)

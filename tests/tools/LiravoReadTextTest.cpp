@@ -237,7 +237,7 @@ TEST(LiravoReadText, BadFilesAndOptionsEndWithAMessageAndExitCodeTwo)
         {"unknown language", {"--lang", "klingon"}, "klingon"},
         {"language out of range", {"--lang", "11"}, "--lang"},
         {"chunk too small", {"--chars-per-read", "10"}, "500"},
-        {"speed out of range", {"--speed", "9"}, "--speed"},
+        {"speed out of range", {"--speed", "12"}, "--speed"},
         {"print and wav", {"--print", "--wav", "a.wav"}, "exclude"},
         {"print and out", {"--print", "--out", "a.ogg"}, "exclude"},
         {"out and wav", {"--out", "a.ogg", "--wav", "a.wav"}, "exclude"},

@@ -69,7 +69,7 @@ int main(int argc, char** argv)
         printText(stdout, ConvertOptions::helpText());
         return 0;
     case ConvertOptions::Action::version:
-        printText(stdout, QStringLiteral("liravo-convert %1\n").arg(QStringLiteral(LIRAVO_VERSION)));
+        printText(stdout, QStringLiteral("liravo-convert %1\n%2\n").arg(QStringLiteral(LIRAVO_VERSION), QStringLiteral(LIRAVO_LICENCE)));
         return 0;
     case ConvertOptions::Action::badUsage:
         printText(stderr, QStringLiteral("liravo-convert: %1\n%2\n").arg(options.error, ConvertOptions::usageLine()));

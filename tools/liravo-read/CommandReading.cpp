@@ -1,6 +1,7 @@
 #include "CommandReading.h"
 
 #include "CommandLines.h"
+#include "JoinEnd.h"
 #include "ReadOptions.h"
 #include "SpeechOutput.h"
 #include "SpeechWait.h"
@@ -46,7 +47,8 @@ int CommandReading::run(const ReadOptions& options)
     QString why;
     if (!output.open(options, engine.sampleRate(), why))
         return fail(speakingFailed, why);
-    SpeechCharacter character(engine, output.sink());
+    JoinEnd joinEnd(output.sink());
+    SpeechCharacter character(engine, options.joinEnd ? static_cast<AudioSink&>(joinEnd) : output.sink());
     const CharacterResult loaded = character.load(QStringLiteral("Papago"), QStringLiteral("papago.chr"));
     if (!loaded.ok())
         return fail(speakingFailed, loaded.description);
@@ -90,6 +92,8 @@ int CommandReading::run(const ReadOptions& options)
     }
     if (!said())
         return speakingFailed;
+    if (options.joinEnd)
+        joinEnd.end();
     if (!output.finish(why))
         return fail(speakingFailed, why);
     return succeeded;

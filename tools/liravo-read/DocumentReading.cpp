@@ -31,8 +31,9 @@ bool DocumentReading::open(const TextOptions& options, QString& why)
         why = QStringLiteral("%1 was not opened").arg(options.file);
         return false;
     }
-    for (const QString& line : ctx_.files.tables.lineTable)
-        length_ += line.size() + 2;
+    const FileTables& tables = ctx_.files.tables;
+    for (int i = 0; i < tables.lineCount(); ++i)
+        length_ += tables.line(i).size() + 2;
     return true;
 }
 

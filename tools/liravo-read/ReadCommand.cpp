@@ -30,7 +30,7 @@ int ReadCommand::run(const QStringList& arguments)
         out_.flush();
         return succeeded;
     case ReadOptions::Action::version:
-        out_ << "liravo-read " << QCoreApplication::applicationVersion() << '\n';
+        out_ << "liravo-read " << QCoreApplication::applicationVersion() << '\n' << LIRAVO_LICENCE << '\n';
         out_.flush();
         return succeeded;
     case ReadOptions::Action::badUsage:

@@ -37,6 +37,10 @@ constexpr OptionRow optionRows[] = {
                           "(disk-full, folder-gone, not-writable, interrupted or other)"},
     {"commands", "FILE", "say a command stream as --print writes it (- for standard input):\n"
                          "its language choices and utterances, in order"},
+    {"join-end", nullptr, "with --commands: end the sound in at least 2048 samples of\n"
+                          "silence, on a whole number of 256, so that the Ogg Vorbis\n"
+                          "sound of another run can be joined after it (as --out does\n"
+                          "for the runs of its jobs)"},
     {"phonemes", nullptr, "print what the voice will say, in IPA, one line per utterance,\n"
                           "instead of speaking"},
     {"timeout", "SECONDS", "give up when the speech has not ended after this long\n"
@@ -48,9 +52,10 @@ constexpr OptionRow optionRows[] = {
     {"balloon-converted", nullptr, "the balloon shows the converted text (\"変換後\")"},
     {"ignore-quote", nullptr, "drop the \">\" quote marks of quoted mail (\">無視\")"},
     {"chars-per-read", "N", "characters per chunk, 500-5000 (default 2000)"},
-    {"speed", "I", "speed of the foreign voices, 0-8 (0: the voice's own)"},
+    {"speed", "I", "speed of the foreign voices, 0-11 (0: the voice's own; 1-8: 60 to 230\n"
+                      "words a minute; 9-11: 280, 350, 450)"},
     {"pitch", "I", "pitch of the foreign voices, 0-6"},
-    {"speedj", "I", "speed of the Japanese voice, 0-8"},
+    {"speedj", "I", "speed of the Japanese voice, 0-11"},
     {"pitchj", "I", "pitch of the Japanese voice, 0-6"},
     {"start-message", nullptr, "say the start message at every chunk"},
     {"no-end-message", nullptr, "no end message after a chunk"},
@@ -237,6 +242,7 @@ ReadOptions parseCommands(const QCommandLineParser& parser)
     if (const QString error = readOutput(parser, result); !error.isEmpty())
         return usageError(error);
     result.commands = parser.value(QStringLiteral("commands"));
+    result.joinEnd = parser.isSet(QStringLiteral("join-end"));
     if (result.commands.isEmpty())
         return usageError(QStringLiteral("--commands needs a file name, or - for standard input"));
     result.action = ReadOptions::Action::commands;
@@ -314,6 +320,8 @@ ReadOptions ReadOptions::parse(const QStringList& arguments)
             return usageError(QStringLiteral("--say and --commands exclude each other"));
         return parseCommands(parser);
     }
+    if (parser.isSet(QStringLiteral("join-end")))
+        return usageError(QStringLiteral("--join-end goes with --commands FILE"));
     if (!parser.isSet(QStringLiteral("say")))
         return parseWholeText(parser);
     if (const QString given = TextOptions::firstGiven(parser); !given.isEmpty())

@@ -20,6 +20,7 @@ struct ReadOptions {
     QString outPath;  // a sound file, its format by its extension; empty: none
     QString title;    // the sound file's title tag; empty: the text's name
     QString commands; // commands: the command stream, or "-" for standard input
+    bool joinEnd = false; // commands: end the sound so that another run joins it
     int jobs = 1;     // readText into --out: processes that say the text
     bool progress = false; // readText into --out: progress lines on standard output
     std::optional<std::chrono::milliseconds> timeout;

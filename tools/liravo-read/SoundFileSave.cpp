@@ -2,6 +2,7 @@
 
 #include "CommandLines.h"
 #include "Interruption.h"
+#include "OggVorbisJoin.h"
 #include "ReadOptions.h"
 #include "DocumentReading.h"
 
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QtEndian>
 #include <algorithm>
@@ -103,12 +105,23 @@ int SoundFileSave::run(Context& ctx, const ReadOptions& options, DocumentReading
     if (!espeak.errorText().isEmpty())
         return fail(espeak.errorText());
     SoundFileSink sink(options.outPath, espeak.sampleRate(), options.soundTitle());
-    if (!sink.open())
+    // Ogg Vorbis is coded by the workers and joined packet by packet; every other
+    // format is coded here from the workers' samples.
+    if (SoundFileSink::formatName(options.outPath) == QLatin1StringView("Ogg Vorbis"))
+        ogg_ = std::make_unique<OggVorbisJoin>([&sink](const char* bytes, qint64 size) { return sink.writeCoded(bytes, size); });
+    if (!(ogg_ ? sink.openCoded() : sink.open()))
         return fail(sink.errorString(), kindOf(sink.problem()));
+    title_ = options.soundTitle();
+    sink_ = &sink;
     total_ = document.length();
     reportProgress(0, true);
     if (!plan(ctx, options, document) || !join(options, sink))
         return failed;
+    if (ogg_) {
+        if (!ogg_->finish())
+            return fail(sink.failed() ? sink.errorString() : ogg_->errorString(), kindOf(sink.problem()));
+        sink.setCodedFrames(ogg_->frames());
+    }
     if (!sink.finish())
         return fail(sink.errorString(), kindOf(sink.problem()));
     reportProgress(total_);
@@ -143,7 +156,8 @@ bool SoundFileSave::closeRun(QString lines, qint64 end)
 {
     const std::size_t index = runs_.size();
     Run run{spool_.filePath(QStringLiteral("run-%1.commands").arg(index)),
-            spool_.filePath(QStringLiteral("run-%1.wav").arg(index)), end};
+            spool_.filePath(QStringLiteral("run-%1.%2").arg(index).arg(ogg_ ? QStringLiteral("ogg") : QStringLiteral("wav"))),
+            end};
     QFile file(run.commands);
     const QByteArray bytes = lines.toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
@@ -170,6 +184,20 @@ bool SoundFileSave::join(const ReadOptions& options, SoundFileSink& sink)
                 return false;
         }
         Worker& worker = *workers_[head];
+        if (ogg_) {
+            if (worker.process.state() == QProcess::NotRunning) {
+                if (!finishRun(head))
+                    return false;
+                reportProgress(runs_[head].end);
+                ++head;
+            } else {
+                if (progress_)
+                    reportProgress(estimateWithin(head));
+                worker.process.waitForFinished(10);
+                QCoreApplication::processEvents();
+            }
+            continue;
+        }
         const qint64 taken = take(worker, sink);
         if (sink.failed()) {
             fail(sink.errorString(), kindOf(sink.problem()));
@@ -205,23 +233,39 @@ bool SoundFileSave::startWorker(std::size_t index)
 {
     const Run& run = runs_[index];
     auto worker = std::make_unique<Worker>();
-    QFile spool(run.spool);
-    if (!spool.open(QIODevice::WriteOnly)) {
-        fail(QStringLiteral("cannot write %1: %2").arg(run.spool, spool.errorString()));
-        return false;
-    }
-    spool.close();
     QProcess& p = worker->process;
     p.setProgram(QCoreApplication::applicationFilePath());
-    p.setArguments({QStringLiteral("--commands"), run.commands, QStringLiteral("--wav"), QStringLiteral("-")});
+    QStringList arguments{QStringLiteral("--commands"), run.commands};
+    // A run that another follows ends so that the next one's Ogg Vorbis packets can be
+    // joined to it; it does so whatever the format, which thus holds the same sound.
+    if (index + 1 < runs_.size())
+        arguments << QStringLiteral("--join-end");
+    if (ogg_) {
+        // The worker codes its run into an Ogg Vorbis file of its own.
+        arguments << QStringLiteral("--out") << run.spool << QStringLiteral("--title") << title_;
+        p.setStandardOutputFile(QProcess::nullDevice());
+    } else {
+        QFile spool(run.spool);
+        if (!spool.open(QIODevice::WriteOnly)) {
+            fail(QStringLiteral("cannot write %1: %2").arg(run.spool, spool.errorString()));
+            return false;
+        }
+        spool.close();
+        arguments << QStringLiteral("--wav") << QStringLiteral("-");
+        p.setStandardOutputFile(run.spool);
+    }
+    p.setArguments(arguments);
     p.setStandardInputFile(QProcess::nullDevice());
-    p.setStandardOutputFile(run.spool);
     // A worker whose save has gone (killed outright) ends with it.
     p.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     p.start();
     if (!p.waitForStarted()) {
         fail(QStringLiteral("cannot start %1: %2").arg(p.program(), p.errorString()));
         return false;
+    }
+    if (ogg_) {
+        workers_[index] = std::move(worker);
+        return true;
     }
     worker->fd = ::open(QFile::encodeName(run.spool).constData(), O_RDONLY | O_CLOEXEC);
     if (worker->fd < 0) {
@@ -294,7 +338,16 @@ bool SoundFileSave::finishRun(std::size_t index)
                  .arg(said.isEmpty() ? QString() : QStringLiteral(": ") + said));
         return false;
     }
-    if (worker.read < wavHeaderSize || !worker.carry.isEmpty()) {
+    if (ogg_) {
+        if (!ogg_->add(runs_[index].spool)) {
+            if (sink_->failed())
+                fail(sink_->errorString(), kindOf(sink_->problem()));
+            else
+                fail(ogg_->errorString());
+            return false;
+        }
+        joinedBytes_ += QFileInfo(runs_[index].spool).size();
+    } else if (worker.read < wavHeaderSize || !worker.carry.isEmpty()) {
         fail(QStringLiteral("the worker for run %1 of %2 left its sound unfinished").arg(index + 1).arg(runs_.size()));
         return false;
     }
@@ -302,6 +355,23 @@ bool SoundFileSave::finishRun(std::size_t index)
     QFile::remove(runs_[index].spool);
     QFile::remove(runs_[index].commands);
     return true;
+}
+
+// How far the text is said, while run `head`'s worker codes its Ogg Vorbis file: its
+// share so far at the coded bytes per character of the runs before it.
+qint64 SoundFileSave::estimateWithin(std::size_t head) const
+{
+    const qint64 runStart = head == 0 ? 0 : runs_[head - 1].end;
+    if (runStart == 0 || joinedBytes_ == 0)
+        return runStart;
+    // The worker writes into a hidden file beside its run's name until it is done.
+    const QFileInfo spool(runs_[head].spool);
+    qint64 coded = 0;
+    for (const QFileInfo& part : spool.dir().entryInfoList({QStringLiteral(".") + spool.fileName() + QStringLiteral(".*.part")},
+                                                           QDir::Files | QDir::Hidden))
+        coded += part.size();
+    const double perCharacter = double(joinedBytes_) / double(runStart);
+    return std::min(runStart + qint64(double(coded) / perCharacter), runs_[head].end);
 }
 
 int SoundFileSave::runningWorkers() const

@@ -9,6 +9,7 @@
 
 struct Context;
 class DocumentReading;
+class OggVorbisJoin;
 struct ReadOptions;
 class SoundFileSink;
 
@@ -21,10 +22,15 @@ class SoundFileSink;
 //    messages included. The stream is cut between chunks into runs of about the same
 //    length (set by the text's length alone), each a file of command lines.
 // 2. The workers: up to N copies of liravo-read each say one run
-//    (liravo-read --commands RUN --wav -) into a WAV stream in a spool file. A worker
-//    starts only a few runs ahead of the join, so the spool stays small.
+//    (liravo-read --commands RUN --wav -) into a WAV stream in a spool file; for an
+//    Ogg Vorbis file each also codes its run (--out RUN.ogg), so that the coding, which
+//    takes longer than the saying, is shared by the cores too. A run that another
+//    follows ends in silence on a whole number of samples that the Vorbis blocks can
+//    meet (--join-end), whatever the format. A worker starts only a few runs ahead of
+//    the join, so the spool stays small.
 // 3. The join: this process takes the runs' samples in order, as they come, into the
-//    sound file.
+//    sound file; or, for Ogg Vorbis, joins the runs' packets into one stream
+//    (OggVorbisJoin), each run as its worker finishes it.
 //
 // espeak-ng carries state from one utterance to the next (an utterance's length can
 // change by a few samples, or by tens of milliseconds, with what was said before), and
@@ -55,6 +61,7 @@ private:
     bool startWorker(std::size_t index);
     qint64 take(Worker& worker, SoundFileSink& sink);
     bool finishRun(std::size_t index);
+    qint64 estimateWithin(std::size_t head) const;
     int runningWorkers() const;
     void stopWorkers();
     void reportProgress(qint64 done, bool force = false);
@@ -63,12 +70,15 @@ private:
     QTextStream& out_;
     QTextStream& err_;
     QTemporaryDir spool_;
+    std::unique_ptr<OggVorbisJoin> ogg_; // for an Ogg Vorbis file: joins the runs' own files
+    QString title_;
+    SoundFileSink* sink_ = nullptr; // the target, while run() goes on
     std::vector<Run> runs_;
     std::vector<std::unique_ptr<Worker>> workers_; // by run; empty before it starts and after it is joined
     qint64 total_ = 0;    // characters of the text
     int reported_ = -1;   // the last progress line, in tenths of a percent
     bool progress_ = false;
-    qint64 joinedBytes_ = 0; // sound bytes of the runs joined so far
+    qint64 joinedBytes_ = 0; // sound bytes (coded for Ogg Vorbis) of the runs joined so far
     QByteArray readBuffer_;  // what one look at a spool takes
     std::vector<int16_t> samples_;
 };

@@ -17,6 +17,7 @@
 #include "navigation/StartPosition.h"
 #include "platform/qt/MainTextEdit.h"
 #include "platform/qt/QtTextBox.h"
+#include "sources/FilePlaces.h"
 #include "sources/Paste.h"
 #include "sources/TextFile.h"
 #include "sources/qt/FileWindow.h"
@@ -311,11 +312,13 @@ void LiravoWindow::connectHandlers()
         b->setEnabled(true);
         connect(b, &QPushButton::clicked, this, handler);
     };
-    button("hen", [this] { hen_Click(ctx_); });
-    button("modosu", [this] { modosu_Click(ctx_); });
+    button("hen", [this] { readOrNextBlock(ctx_); });
+    button("modosu", [this] { continueOrNextBlock(ctx_); });
     button("Chushi", [this] { Chushi_Click(ctx_); });
+    button("Ichiji", [this] { Ichiji_Click(ctx_); });
     connectSettings();
     connectNavigation();
+    connectRecentFiles();
     handle("fimigi(0)", [this] {
         ending_ = true;
         fimigi_Click(ctx_, 0);
@@ -380,9 +383,30 @@ void LiravoWindow::connectSources()
 
 // The arrow keys and buttons, F2 and F3 (from anywhere in the window: their keys are
 // window shortcuts), the start-position and search menus.
+// "最近使ったファイル": its entries are made anew each time the File menu opens; the
+// submenu is greyed while no file has been used.
+void LiravoWindow::connectRecentFiles()
+{
+    for (int i = 0; i < recentFileCount; ++i) {
+        QAction* entry = action(QStringLiteral("saikinMN(%1)").arg(i));
+        entry->setEnabled(true);
+        connect(entry, &QAction::triggered, this, [this, i] { saikinMN_Click(ctx_, i); });
+    }
+    connect(action(QStringLiteral("fileM"))->menu(), &QMenu::aboutToShow, this, [this] {
+        const QStringList files = recentFiles(ctx_);
+        action(QStringLiteral("saikinM"))->setEnabled(!files.isEmpty());
+        for (int i = 0; i < recentFileCount; ++i) {
+            QAction* entry = action(QStringLiteral("saikinMN(%1)").arg(i));
+            entry->setVisible(i < files.size());
+            entry->setText(i < files.size() ? recentCaption(i, files.at(i)) : QString());
+        }
+    });
+}
+
 void LiravoWindow::connectNavigation()
 {
     watchTextBox(ctx_);
+    followSpeech(ctx_);
     const auto button = [this](const char* name, auto handler) {
         auto* b = static_cast<QPushButton*>(control(QString::fromLatin1(name)));
         b->setEnabled(true);
@@ -413,12 +437,14 @@ void LiravoWindow::connectSettings()
     connectSettingsMenus();
     connect(enable(QStringLiteral("menus(%1)").arg(resetEntry)), &QAction::triggered, this,
             [this] { menuS_Click(ctx_, resetEntry); });
-    // A check item of its own; its tick shows the setting in force whenever the menu opens.
-    QAction* kanji = enable(QStringLiteral("kanjiyomi"));
-    kanji->setCheckable(true);
-    connect(kanji, &QAction::triggered, this, [this] { kanjiyomi_Click(ctx_); });
-    connect(action(QStringLiteral("munuSmian(0)"))->menu(), &QMenu::aboutToShow, this,
-            [this, kanji] { kanji->setChecked(ctx_.state.kanjiReadings); });
+    // The check items: each tick shows its setting in force whenever the menu opens.
+    for (const Setting* setting : settingsWithCheckItems()) {
+        QAction* item = enable(QString::fromLatin1(setting->checkItem));
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this, [this, setting] { toggleSetting(ctx_, *setting); });
+        connect(action(QStringLiteral("munuSmian(0)"))->menu(), &QMenu::aboutToShow, this,
+                [this, item, setting] { item->setChecked(setting->valueIn(ctx_.state) != 0); });
+    }
     for (int i = 0; i < guideEntryCount; ++i)
         connect(enable(QStringLiteral("helpsb(%1)").arg(i)), &QAction::triggered, this, [this, i] { helpsb_Click(ctx_, i); });
 
@@ -502,6 +528,14 @@ int LiravoWindow::checkBoxValue(const QString& name) const
 void LiravoWindow::setCheckBoxValue(const QString& name, int value)
 {
     static_cast<QCheckBox*>(control(name))->setChecked(value != 0);
+}
+
+void LiravoWindow::setPaused(bool paused)
+{
+    auto* button = static_cast<QPushButton*>(control(QStringLiteral("Ichiji")));
+    const QString next = paused ? QStringLiteral(u"再開") : QStringLiteral(u"一時停止");
+    button->setText(next + QStringLiteral("(&P)"));
+    button->setAccessibleName(next);
 }
 
 // The window's size counts the menu bar with the client area; the frame around it

@@ -113,6 +113,12 @@ QList<EspeakEngine::Run> EspeakEngine::preparedRuns(int languageId, const QStrin
     return runs;
 }
 
+void EspeakEngine::prepare(int languageId)
+{
+    if (hasLanguage(languageId))
+        selectVoice(languageFor(languageId));
+}
+
 bool EspeakEngine::selectVoice(const char* language)
 {
     if (currentLanguage_ == language)

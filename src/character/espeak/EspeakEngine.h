@@ -34,6 +34,7 @@ public:
     QString japaneseErrorText() const { return japanese_.errorText(); }
 
     bool hasLanguage(int languageId) const override;
+    void prepare(int languageId) override;
     int sampleRate() const override { return sampleRate_; }
 
     // The IPA phonemes of the text as it stands in any espeak-ng voice ("eo", "it"), with no

@@ -18,7 +18,7 @@ struct SpeedRow {
 // gap 6 stretches plain Italian, English and German sentences by 1.30-1.33 (less when
 // commas already pause); the Japanese voice, whose prepared words are whole phrases,
 // needs gap 13 for the same.
-constexpr std::array<SpeedRow, 8> speedRows = {{
+constexpr std::array<SpeedRow, 11> speedRows = {{
     // tag wpm  rate  gap  kana gap
     {60,        80,   6,   13},
     {80,        80,   0,   0},
@@ -28,6 +28,9 @@ constexpr std::array<SpeedRow, 8> speedRows = {{
     {180,       180,  0,   0},
     {200,       200,  0,   0},
     {230,       230,  0,   0},
+    {280,       280,  0,   0},
+    {350,       350,  0,   0},
+    {450,       450,  0,   0},
 }};
 
 struct PitchRow {

@@ -98,7 +98,8 @@ void PulseSink::begin(int sampleRate)
     if (waitForLink(&PulseSink::contextLink_, deadline)) {
         {
             LoopLock lock(loop_);
-            openStream(sampleRate);
+            if (!streamOpening(sampleRate))
+                openStream(sampleRate);
         }
         linked = waitForLink(&PulseSink::streamLink_, deadline);
     }
@@ -114,6 +115,14 @@ void PulseSink::begin(int sampleRate)
     closeStream();
     lose(serverAnswered ? QStringLiteral("the sound server would not play (%1)").arg(why)
                         : QStringLiteral("no sound server (%1)").arg(why));
+}
+
+void PulseSink::prepare(int sampleRate)
+{
+    LoopLock lock(loop_);
+    preparedRate_ = sampleRate;
+    if (!stream_ && context_ && pa_context_get_state(context_) == PA_CONTEXT_READY)
+        openStream(sampleRate);
 }
 
 void PulseSink::write(const int16_t* samples, int count)
@@ -364,6 +373,15 @@ void PulseSink::closeContext()
     setLink(&PulseSink::contextLink_, Link::Gone);
 }
 
+// A stream at this rate is open or on its way (one that prepare started).
+bool PulseSink::streamOpening(int sampleRate) const
+{
+    if (!stream_ || streamRate_ != sampleRate)
+        return false;
+    std::lock_guard state(stateMutex_);
+    return streamLink_ != Link::Gone;
+}
+
 bool PulseSink::streamReady() const
 {
     return stream_ && pa_stream_get_state(stream_) == PA_STREAM_READY;
@@ -458,6 +476,8 @@ void PulseSink::onContextState(pa_context* context, void* self)
     switch (pa_context_get_state(context)) {
     case PA_CONTEXT_READY:
         sink->setLink(&PulseSink::contextLink_, Link::Ready);
+        if (sink->preparedRate_ > 0 && !sink->stream_)
+            sink->openStream(sink->preparedRate_);
         break;
     case PA_CONTEXT_FAILED:
     case PA_CONTEXT_TERMINATED:

@@ -48,6 +48,7 @@ public:
     bool waitForServer(std::chrono::milliseconds timeout);
 
     void begin(int sampleRate) override;
+    void prepare(int sampleRate) override;
     void write(const int16_t* samples, int count) override;
     void drain() override;
     void stop() override;
@@ -73,6 +74,7 @@ private:
     void closeStream();
     void closeContext();
     bool streamReady() const;
+    bool streamOpening(int sampleRate) const;
     bool isPaused() const;
     void feed();
     void cork(bool corked);
@@ -91,6 +93,7 @@ private:
     pa_stream* stream_ = nullptr;
     pa_operation* drainOp_ = nullptr;
     int streamRate_ = 0;
+    int preparedRate_ = 0;        // the stream to open as soon as the server answers
     std::vector<int16_t> queue_; // samples the server has not asked for yet
     size_t queueFrom_ = 0;
     bool corked_ = true;

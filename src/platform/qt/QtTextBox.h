@@ -28,6 +28,7 @@ public:
     void setSelection(int start, int length) override;
 
     void setFocus() override;
+    void setHighlight(int start, int length) override;
     void setKeyDownHook(KeyDownHook hook) override;
     void setPasteHook(PasteHook hook) override;
 

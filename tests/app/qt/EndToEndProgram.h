@@ -10,6 +10,7 @@
 // enough, a test waits for what it can see: the window title, a dialog on the screen,
 // the clipboard's new text, a file the program writes.
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -256,8 +257,61 @@ struct EndToEndProgram : ::testing::Test {
                                           .out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
             window = found.value(0);
             return !window.isEmpty();
-        }, startTimeoutMs)) << "no main window: " << liravo.readAllStandardError().toStdString();
+        }, startTimeoutMs)) << "no main window after " << startTimeoutMs / 1000 << " s: " << whatWasSeen();
         focusWindow();
+    }
+
+    // What there was instead of the main window: the program's state, exit and output,
+    // the named windows on the display, and a screenshot of it.
+    std::string whatWasSeen()
+    {
+        QString seen;
+        if (liravo.state() == QProcess::NotRunning) {
+            seen += liravo.exitStatus() == QProcess::NormalExit
+                        ? QStringLiteral("the program ended with exit code %1").arg(liravo.exitCode())
+                        : QStringLiteral("the program crashed (%1)").arg(liravo.errorString());
+        } else {
+            seen += QStringLiteral("the program runs (process %1; %2)").arg(liravo.processId()).arg(stacks());
+        }
+        seen += QStringLiteral("; its standard output: \"%1\"; its standard error: \"%2\"")
+                    .arg(QString::fromLocal8Bit(liravo.readAllStandardOutput()).trimmed(),
+                         QString::fromLocal8Bit(liravo.readAllStandardError()).trimmed());
+        QStringList windows;
+        const ToolResult found = tool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral(".")});
+        for (const QString& id : found.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            windows << id + QStringLiteral(" \"") + tool(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id}).out.trimmed() + u'"';
+        seen += QStringLiteral("; the named windows on display %1: %2").arg(display.name(),
+                                                                           windows.isEmpty() ? QStringLiteral("none") : windows.join(QStringLiteral(", ")));
+        seen += QStringLiteral("; ") + screenshot();
+        return seen.toStdString();
+    }
+
+    // Where each of the running program's threads is, from gdb: a program that runs
+    // without showing its window waits somewhere.
+    QString stacks()
+    {
+        const QString gdb = QStandardPaths::findExecutable(QStringLiteral("gdb"));
+        if (gdb.isEmpty())
+            return QStringLiteral("gdb is not installed to show its threads");
+        const ToolResult traced = tool(gdb, {QStringLiteral("-batch"), QStringLiteral("-p"), QString::number(liravo.processId()),
+                                             QStringLiteral("-ex"), QStringLiteral("thread apply all bt 25")});
+        QStringList frames;
+        for (const QString& line : traced.out.split(QLatin1Char('\n')))
+            if (line.startsWith(QLatin1String("Thread ")) || line.startsWith(QLatin1Char('#')))
+                frames << line.trimmed();
+        return frames.isEmpty() ? QStringLiteral("gdb could not show its threads") : QStringLiteral("its threads:\n") + frames.join(u'\n');
+    }
+
+    // The display as it is, in a file kept after the test (ImageMagick's import, else xwd).
+    QString screenshot()
+    {
+        const QString stem = QDir::temp().filePath(QStringLiteral("liravo-display%1-%2").arg(display.name().mid(1)).arg(QDateTime::currentMSecsSinceEpoch()));
+        if (!QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty()
+            && tool(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), stem + QStringLiteral(".png")}).exitCode == 0)
+            return QStringLiteral("a screenshot: ") + stem + QStringLiteral(".png");
+        if (tool(QStringLiteral("xwd"), {QStringLiteral("-root"), QStringLiteral("-silent"), QStringLiteral("-out"), stem + QStringLiteral(".xwd")}).exitCode == 0)
+            return QStringLiteral("a screenshot: ") + stem + QStringLiteral(".xwd");
+        return QStringLiteral("no screenshot (neither import nor xwd could take one)");
     }
 
     // "終了(&X)" in the file menu.

@@ -74,23 +74,38 @@ TEST_F(SettingsWindow, MenusCheckTheValueInForceWhenTheyOpen)
     EXPECT_EQ(checkedWhenOpened("mojisuMENU"), QStringList());
 }
 
-// "漢字の読みを添える" is one check item, stored the moment it changes and ticked while on;
-// the reset leaves it as it is.
-TEST_F(SettingsWindow, TheKanjiReadingsItemIsStoredAndTickedWhileOn)
+// "漢字の読みを添える" and "区切りの終わりで次へ" are check items, off at first, stored the
+// moment they change and ticked while on; the reset leaves them as they are.
+TEST_F(SettingsWindow, CheckItemsAreStoredAndTickedWhileOn)
 {
-    QAction* kanji = entry(QStringLiteral("kanjiyomi"));
-    EXPECT_EQ(ctx.state.kanjiReadings, 0);
-    EXPECT_FALSE(checkedWhenOpened("munuSmian(0)").contains(QStringLiteral("kanjiyomi")));
-    kanji->trigger();
-    EXPECT_EQ(ctx.state.kanjiReadings, 1);
-    EXPECT_EQ(world.settings.values.value(QStringLiteral("kanjiyomi")), QStringLiteral(" 1"));
-    EXPECT_TRUE(checkedWhenOpened("munuSmian(0)").contains(QStringLiteral("kanjiyomi")));
-    entry(QStringLiteral("menus(8)"))->trigger();
-    EXPECT_EQ(ctx.state.kanjiReadings, 1);
-    kanji->trigger();
-    EXPECT_EQ(ctx.state.kanjiReadings, 0);
-    EXPECT_EQ(world.settings.values.value(QStringLiteral("kanjiyomi")), QStringLiteral(" 0"));
-    EXPECT_FALSE(checkedWhenOpened("munuSmian(0)").contains(QStringLiteral("kanjiyomi")));
+    const struct {
+        const char* item;
+        const char16_t* caption;
+        bool AppState::*setting;
+        const char16_t* key;
+    } items[] = {
+        {"kanjiyomi", u"漢字の読みを添える", &AppState::kanjiReadings, u"kanjiyomi"},
+        {"kugiriTugi", u"区切りの終わりで次へ", &AppState::nextBlockAtEnd, u"区切次"},
+    };
+    for (const auto& i : items) {
+        SCOPED_TRACE(i.item);
+        const QString name = QString::fromLatin1(i.item);
+        const QString key = QString::fromUtf16(i.key);
+        QAction* item = entry(name);
+        EXPECT_EQ(item->text(), QString::fromUtf16(i.caption));
+        EXPECT_FALSE(ctx.state.*i.setting);
+        EXPECT_FALSE(checkedWhenOpened("munuSmian(0)").contains(name));
+        item->trigger();
+        EXPECT_TRUE(ctx.state.*i.setting);
+        EXPECT_EQ(world.settings.values.value(key), QStringLiteral(" 1"));
+        EXPECT_TRUE(checkedWhenOpened("munuSmian(0)").contains(name));
+        entry(QStringLiteral("menus(8)"))->trigger();
+        EXPECT_TRUE(ctx.state.*i.setting);
+        item->trigger();
+        EXPECT_FALSE(ctx.state.*i.setting);
+        EXPECT_EQ(world.settings.values.value(key), QStringLiteral(" 0"));
+        EXPECT_FALSE(checkedWhenOpened("munuSmian(0)").contains(name));
+    }
 }
 
 TEST_F(SettingsWindow, CheckBoxesAndOptionsReachTheirSettings)

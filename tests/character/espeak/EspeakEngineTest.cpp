@@ -117,6 +117,10 @@ TEST(EspeakEngine, SlowerSpeedGivesLongerAudio)
         EXPECT_NEAR(seconds[0] / seconds[1], 80.0 / 60.0, 0.1);
         // From 100 to 200 words a minute the audio about halves.
         EXPECT_NEAR(seconds[2] / seconds[6], 2.0, 0.35);
+        // Past 230 espeak-ng's own rate takes the speed: at 450 the sentence takes what
+        // 450 against 230 says, so no word is cut short or dropped to make the pace.
+        EXPECT_NEAR(seconds[7] / seconds[10], 450.0 / 230.0, 0.3);
+        EXPECT_GT(speak(s.languageId, QString::fromUtf16(s.text), {450, 0}).rms(), 500.0);
     }
 }
 
@@ -145,7 +149,9 @@ TEST(EspeakProsody, TablesInterpolateBetweenRowsAndHoldTheEnds)
         {{130, 150}, {130, 0, 0, 55, 50}},
         {{230, 250}, {230, 0, 0, 100, 50}},
         {{40, 90}, {80, 6, 13, 13, 50}},
-        {{300, 300}, {230, 0, 0, 100, 50}},
+        {{300, 300}, {300, 0, 0, 100, 50}},
+        {{450, 250}, {450, 0, 0, 100, 50}},
+        {{600, 250}, {450, 0, 0, 100, 50}},
     };
     for (const Case& c : cases) {
         const EspeakSettings s = EspeakProsody::settingsFor(c.prosody);

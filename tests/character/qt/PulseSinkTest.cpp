@@ -225,3 +225,37 @@ TEST(PulseSink, AServerThatStopsTakingSoundHoldsTheQueueNoLongerThanTheSpeechAnd
     // The server goes on: so does speech.
     EXPECT_GT(secondsHeard(server, rig, words(5)), 0.3);
 }
+
+// As the program starts: the stream is opened ahead of the greeting, once the server answers,
+// and the first utterance plays through that stream instead of opening another.
+TEST(PulseSink, APreparedStreamIsOpenBeforeTheFirstUtteranceAndCarriesIt)
+{
+    if (!OwnSoundServer::available() || QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty())
+        GTEST_SKIP() << "no pulseaudio or pactl on this machine";
+    OwnSoundServer server;
+    ASSERT_TRUE(server.start());
+    // The server's numbers of the playback streams it holds.
+    const auto streams = [&server] {
+        QProcess pactl;
+        pactl.start(QStringLiteral("pactl"), {QStringLiteral("--server=") + QString::fromLocal8Bit(server.address()),
+                                              QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+        pactl.waitForFinished(5000);
+        QStringList numbers;
+        for (const QByteArray& line : pactl.readAllStandardOutput().split('\n'))
+            if (!line.isEmpty())
+                numbers.append(QString::fromLatin1(line.split('\t').first()));
+        return numbers;
+    };
+    MonitorRecorder ear(ToneEngine::rate, server.address());
+    Rig rig(server.address());
+    EXPECT_TRUE(streams().isEmpty());
+    rig.sink->prepare(ToneEngine::rate);
+    QStringList opened;
+    for (int i = 0; i < 100 && opened.isEmpty(); ++i) {
+        std::this_thread::sleep_for(20ms);
+        opened = streams();
+    }
+    ASSERT_EQ(opened.size(), 1) << "prepare opened no stream";
+    EXPECT_GT(secondsHeard(server, rig, words(5)), 0.3);
+    EXPECT_EQ(streams(), opened) << "the first utterance opened a stream of its own";
+}
