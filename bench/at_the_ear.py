@@ -10,6 +10,8 @@ the first loud sample (the last one for Stop), with the espeak-ng command and sp
   start -> greeting        the program launched until Papago's greeting is heard
   Read -> first sound      Alt+Y with the caret at the top; Stop (Alt+A) two seconds later
   Stop -> last sound       the last sound heard after Alt+A
+  Pause -> last sound      Alt+P 1.2 s or more into a Read, while a word is heard
+  Resume -> first sound    Alt+P again a second later (then Stop)
   word Right -> first sound  the word unit, one Right key after another
   F2 -> first sound        one line after another
 
@@ -104,6 +106,12 @@ class Monitor:
         with self.lock:
             return np.frombuffer(b"".join(self.chunks), dtype=np.int16).astype(np.float64)
 
+    def sounding(self, ms=20):
+        """Whether the last ms recorded are sound."""
+        with self.lock:
+            tail = b"".join(self.chunks[-8:])[-int(RATE * ms / 1000) * 2:]
+        return len(tail) > 0 and int(np.max(np.abs(np.frombuffer(tail, dtype=np.int16).astype(np.int32)))) >= LOUD
+
     def index(self, moment):
         """The sample that sounded at this moment: over the reads of the next seconds, the earliest
         "moment of the read minus the samples so far" is taken for the moment of sample 0. A read
@@ -190,7 +198,7 @@ class Run:
         self.work = tempfile.mkdtemp(prefix="liravo-ear.")
         self.env = dict(os.environ)
         for name, sub in (("XDG_RUNTIME_DIR", "run"), ("HOME", "home"), ("XDG_CONFIG_HOME", "home/.config"),
-                          ("XDG_CACHE_HOME", "home/.cache")):
+                          ("XDG_CACHE_HOME", "home/.cache"), ("XDG_STATE_HOME", "home/.local/state")):
             self.env[name] = os.path.join(self.work, sub)
             os.makedirs(self.env[name], exist_ok=True)
         os.chmod(self.env["XDG_RUNTIME_DIR"], 0o700)
@@ -316,7 +324,7 @@ class Run:
             self.tool("xdotool", "type", "--delay", "1", line)
         time.sleep(0.5)
 
-    def liravo(self, rounds, starts):
+    def liravo(self, rounds, starts, pauses):
         with open(os.path.join(self.env["XDG_CONFIG_HOME"], "liravo", "liravo.ini"), "w") as f:
             f.write("[LIRAVO]\n")
         self.warnings = ""
@@ -336,6 +344,23 @@ class Run:
             time.sleep(0.3)
             self.event("Read", self.keys.press("alt+y"))
             time.sleep(2.0)
+            self.event("Stop", self.keys.press("alt+a"))
+            time.sleep(1.0)
+        say("LIRAVO: pause and resume")
+        for _ in range(pauses):
+            self.keys.press("ctrl+Home")
+            time.sleep(0.3)
+            self.event("Read", self.keys.press("alt+y"))
+            # Into a word, not into the silence between two sentences: that silence would be
+            # counted as the time resume takes.
+            time.sleep(1.2)
+            give_up = time.monotonic() + 1.0
+            while not self.monitor.sounding() and time.monotonic() < give_up:
+                time.sleep(0.003)
+            self.event("Pause", self.keys.press("alt+p"))
+            time.sleep(1.0)
+            self.event("Resume", self.keys.press("alt+p"))
+            time.sleep(1.0)
             self.event("Stop", self.keys.press("alt+a"))
             time.sleep(1.0)
         say("LIRAVO: words by Right")
@@ -375,7 +400,7 @@ class Run:
 
         say("the WAV renderings")
         words = PARAGRAPH.split()
-        return {"Read": [render(PARAGRAPH)] * rounds,
+        return {"Read": [render(PARAGRAPH)] * (rounds + self.args.pauses),
                 "word Right": [render(w) for w in words[:rounds]],
                 # F2 reads a whole line, and the end message after it.
                 "F2": [render(line, end_message=True) for line in LINES[:rounds]]}
@@ -390,7 +415,7 @@ def analyse(run, renderings):
     for k, (kind, moment) in enumerate(events[:-1]):
         begin, end = index(moment), index(events[k + 1][1])
         slack, quiet = int(SLACK * RATE), int(QUIET_BEFORE * RATE)
-        if kind == "Stop":
+        if kind in ("Stop", "Pause"):
             # Up to the stretch that must be quiet before the next key.
             heard = loud[(loud >= begin - slack) & (loud < end - quiet)]
             last = 1000.0 * (arrival(heard[-1]) - moment) if len(heard) else 0.0
@@ -419,12 +444,13 @@ def analyse(run, renderings):
 
 def report(figures, voiced, missing, warnings, verbose):
     print(f"{'event':28s} {'median':>8s} {'worst':>8s} {'n':>4s}  first 10 / last 10 (median)")
-    for kind in ("greeting", "Read", "word Right", "F2", "Stop", "espeak-ng", "spd-say"):
+    for kind in ("greeting", "Read", "word Right", "F2", "Stop", "Pause", "Resume", "espeak-ng", "spd-say"):
         values = [v for v in figures.get(kind, []) if v is not None]
         if not values:
             print(f"{kind:28s}   no sound")
             continue
-        label = {"greeting": "start -> greeting", "Stop": "Stop -> last sound"}.get(kind, kind + " -> first sound")
+        label = {"greeting": "start -> greeting", "Stop": "Stop -> last sound",
+                 "Pause": "Pause -> last sound"}.get(kind, kind + " -> first sound")
         trend = ""
         if len(values) >= 20:
             trend = f"  {median(values[:10]):.1f} / {median(values[-10:]):.1f}"
@@ -453,6 +479,7 @@ def main():
     parser.add_argument("--program", default="build/relwithdebinfo/src/liravo")
     parser.add_argument("--rounds", type=int, default=50)
     parser.add_argument("--starts", type=int, default=5)
+    parser.add_argument("--pauses", type=int, default=20)
     parser.add_argument("--peer-rounds", type=int, default=15)
     parser.add_argument("--verbose", action="store_true", help="every figure, in the order measured")
     parser.add_argument("--keep", metavar="FILE", help="keep the recording (16-bit mono at 16 kHz) and the events")
@@ -462,7 +489,7 @@ def main():
     try:
         run.up()
         run.peers(args.peer_rounds)
-        run.liravo(args.rounds, args.starts)
+        run.liravo(args.rounds, args.starts, args.pauses)
         time.sleep(0.5)
         renderings = run.renderings(args.rounds)
         figures, voiced, missing = analyse(run, renderings)

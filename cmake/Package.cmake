@@ -37,10 +37,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Opened at run time, so dpkg-shlibdeps cannot see them: the voices' data, MeCab's
 # dictionary (/var/lib/mecab/dic/ipadic-utf8), the kanji dictionary
-# (/usr/share/edict/kanjidic) and the fonts the window asks for. The
+# (/usr/share/edict/kanjidic), Qt's Japanese texts and the fonts the window asks for. The
 # sound files need libsndfile 1.1 or later (the first to write MP3); dpkg-shlibdeps
 # finds the library, the version is named here.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "espeak-ng-data, mecab-ipadic-utf8, kanjidic, fonts-ipafont-gothic | fonts-noto-cjk, fonts-ipafont-mincho | fonts-noto-cjk, libsndfile1 (>= 1.1)")
+  "espeak-ng-data, mecab-ipadic-utf8, kanjidic, qt6-translations-l10n, fonts-ipafont-gothic | fonts-noto-cjk, fonts-ipafont-mincho | fonts-noto-cjk, libsndfile1 (>= 1.1)")
 
 include(CPack)

@@ -1,4 +1,5 @@
-// Arbitrary bytes as the text sources meet them: as a text file read into blocks, as
+// Arbitrary bytes as the text sources meet them: as a text file read into blocks (or
+// refused as no text), as
 // the clipboard's 8-bit text and as its Unicode text. The first byte chooses where
 // the Shift-JIS decoder is fed the bytes in two pieces, which must give the same
 // text as one piece; the file's blocks must each hold lines and end where its lines do.
@@ -34,7 +35,11 @@ void readAsFile(const QByteArray& bytes)
         file.write(bytes);
     }
     TextFileReader reader(path);
-    check(reader.open());
+    if (!reader.open()) {
+        // Only bytes that are no text are refused.
+        check(reader.errorString() == QString::fromUtf16(notTextMessage.data(), qsizetype(notTextMessage.size())));
+        return;
+    }
     const FileBlocks blocks = maketable(reader, bytes.size() % 2 == 0);
     const QList<int>& ends = blocks.tables.blockTable;
     for (qsizetype i = 1; i < ends.size(); ++i)

@@ -4,11 +4,13 @@
 #include "platform/Dialogs.h"
 #include "platform/EventPump.h"
 #include "platform/MainView.h"
+#include "sources/FilePlaces.h"
 
 namespace {
 
 void endProgram(Context& ctx)
 {
+    leaveFile(ctx);
     ctx.events->endProgram(0);
 }
 

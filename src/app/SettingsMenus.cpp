@@ -155,6 +155,8 @@ void toggleSetting(Context& ctx, const Setting& setting)
     const bool on = setting.valueIn(ctx.state) == 0;
     setting.setIn(ctx.state, on ? 1 : 0);
     writeIniNum(ctx, setting.keyText(), on ? 1 : 0);
+    if (!ctx.state.showReadingPlace) // the mark of the words being said goes at once
+        ctx.textBox->setHighlight(0, 0);
     text1Focus(ctx);
 }
 

@@ -48,6 +48,8 @@ void toggleSetting(Context& ctx, const Setting& setting);
 inline void kanjiyomi_Click(Context& ctx) { toggleSetting(ctx, settingTickedBy("kanjiyomi")); }
 // "区切りの終わりで次へ": Read and Continue go on from the end of a block into the next.
 inline void kugiriTugi_Click(Context& ctx) { toggleSetting(ctx, settingTickedBy("kugiriTugi")); }
+// "読んでいる所を表示": the words being said marked in the text box; turned off, the mark goes at once.
+inline void hyouji_Click(Context& ctx) { toggleSetting(ctx, settingTickedBy("hyouji")); }
 // The settings menu's own entries; 8 is the reset "初期化", which asks first.
 void menuS_Click(Context& ctx, int index);
 // The arrow-key unit: 0 character, 1 word, 2 sentence. Opens a reading and sets the

@@ -44,11 +44,16 @@ struct AppState {
     int lineSegmentStart = 0;
     bool lineSegmentFromTop = false; // after a paste: the next F2 or F3 starts at the top
     bool characterShown = false;
+    bool paused = false;         // while "一時停止(&P)" holds the voice; any stop ends it
     QString sentLanguageId;      // language ID last applied to the engine, as text
     QString requestedLanguageId; // language ID last requested with "id", as text
     QString filePath;            // "" for pasted text
     int blockCount = 0;
     int blockIndex = 0;
+    qint64 fileSize = -1;        // the file shown as it was opened: its size (-1 for none)
+    qint64 fileModified = 0;     // and its modification time, ms since 1970
+    int placeBlock = 0;          // where the file shown was read: the block (0-based)
+    int placeStart = 0;          // and the start of the sentence last said in it
     // The text box's size in twips as last set; a window made too small to fit it
     // leaves that side as it was.
     int textBoxWidth = 0;
@@ -66,6 +71,7 @@ struct AppState {
     bool splitOnDashes = false;  // "区切"
     ListSpeechMode listSpeechMode = ListSpeechMode::clipboard; // "mesflg"
     bool kanjiReadings = false;  // "kanjiyomi": a kanji named by the arrow keys is said with its readings
+    bool showReadingPlace = true; // "hyouji": the words being said are marked in the text box
     bool nextBlockAtEnd = false; // "区切次": Read and Continue at the end of a file's block go on into the next
     QString lastFolder;          // "zenkai"
 };

@@ -4,10 +4,12 @@
 #include "base/FileState.h"
 #include "base/ReaderState.h"
 #include "base/SearchState.h"
+#include "base/SpokenPlaces.h"
 #include "base/TraceLog.h"
 #include "platform/NullPorts.h"
 
 class KanjiDictionary;
+class PlaceFile;
 
 // Everything a routine may touch: the shared state, the trace, and the ports to
 // the outside world. The ports are owned by whoever builds the context (the main
@@ -18,6 +20,7 @@ struct Context {
     ReaderState reader;
     FileState files;
     SearchState search;
+    SpokenPlaces places;
     TraceLog trace;
 
     PortRef<Character, NullCharacter> character;
@@ -28,6 +31,8 @@ struct Context {
     PortRef<SettingsFile, NullSettingsFile> settings;
     PortRef<EventPump, NullEventPump> events;
     PortRef<MainView, NullMainView> view;
+    // Where each text file was last read; none stored when null.
+    PlaceFile* placeFile = nullptr;
     // The readings of single kanji, for the character unit of the arrow keys; none when null.
     const KanjiDictionary* kanji = nullptr;
 

@@ -62,7 +62,7 @@ struct Setting {
 // In the order of the window's settings menus. The reset's speeds and pitches are not
 // the ones a first start uses (the voices' own): the foreign voice gets 80 and 150, the
 // Japanese 130.
-inline constexpr std::array<Setting, 16> settingsTable = {{
+inline constexpr std::array<Setting, 17> settingsTable = {{
     {.key = u"言語", .field = asNumber<&AppState::languageSetting>, .defaultValue = lang::mixed, .high = lang::count - 1,
      .control = "LINgvo", .resetStep = 3, .resetValue = lang::mixed,
      .reportLine = 1, .reportLabel = u"対象言語：", .reportForm = ReportForm::language},
@@ -120,6 +120,11 @@ inline constexpr std::array<Setting, 16> settingsTable = {{
     // reading; the reset leaves it as it is.
     {.key = u"区切次", .field = asNumber<&AppState::nextBlockAtEnd>, .checkItem = "kugiriTugi",
      .reportLine = 15, .reportLabel = u"区切りの終わりで次へ：", .reportForm = ReportForm::choice,
+     .whenZero = u"しない", .otherwise = u"する"},
+    // "読んでいる所を表示", a check item of the settings menu: the words being said are marked
+    // in the text box. On at a first start; the reset leaves it as it is.
+    {.key = u"hyouji", .field = asNumber<&AppState::showReadingPlace>, .defaultValue = 1, .checkItem = "hyouji",
+     .reportLine = 16, .reportLabel = u"読んでいる所の表示：", .reportForm = ReportForm::choice,
      .whenZero = u"しない", .otherwise = u"する"},
 }};
 

@@ -239,7 +239,11 @@ void SpeechCharacter::run()
         busy_ = false;
         if (queue_.empty()) {
             // The balloon closes when the character has nothing more to say.
-            toView(request.id, [](CharacterView& v) { v.setBalloon(QString()); });
+            toView(request.id, [this](CharacterView& v) {
+                v.setBalloon(QString());
+                if (utteranceHook_)
+                    utteranceHook_(QString());
+            });
             idle_.notify_all();
         }
     }
@@ -282,7 +286,11 @@ void SpeechCharacter::serve(const CharacterRequest& request)
 void SpeechCharacter::speakNow(const CharacterRequest& request)
 {
     const TaggedUtterance utterance = SpeechTags::parse(request.text);
-    toView(request.id, [shown = ownCopy(utterance.shown)](CharacterView& v) { v.setBalloon(shown); });
+    toView(request.id, [this, shown = ownCopy(utterance.shown), text = ownCopy(request.text)](CharacterView& v) {
+        v.setBalloon(shown);
+        if (utteranceHook_)
+            utteranceHook_(text);
+    });
     audio_.begin(engine_.sampleRate());
     const quint64 id = request.id;
     const bool done = engine_.synthesize(request.languageId, utterance.spoken, utterance.prosody,

@@ -49,6 +49,8 @@ public:
     CharacterResult resume() override;
     CharacterResult show() override;
     CharacterResult hide() override;
+    // Told when the balloon shows an utterance, and when it closes with nothing more to say.
+    void setUtteranceHook(UtteranceHook hook) override { utteranceHook_ = std::move(hook); }
 
     // Blocks the calling thread until the queue is empty and the last request has
     // finished, or the time is up; true when idle. For the command-line reader and
@@ -92,6 +94,7 @@ private:
     bool quitting_ = false;
     quint64 nextId_ = 1;
     std::atomic<quint64> firstLiveId_{1};
+    UtteranceHook utteranceHook_; // user-interface thread only
     std::mutex audioMutex_; // a sample write and a stop never interleave
 
     struct ViewCall {

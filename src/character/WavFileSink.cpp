@@ -42,9 +42,13 @@ WavFileSink::~WavFileSink()
 bool WavFileSink::open()
 {
     std::lock_guard lock(mutex_);
+    // Unbuffered: a write that fails says why (a full disk), where a buffer's late flush
+    // would only know that it failed.
     const bool opened = path_ == QLatin1StringView("-")
-                            ? file_.open(STDOUT_FILENO, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)
-                            : (file_.setFileName(path_), file_.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                            ? file_.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                                         QFileDevice::DontCloseHandle)
+                            : (file_.setFileName(path_),
+                               file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered));
     if (!opened) {
         failed_ = true;
         error_ = file_.errorString();
@@ -131,7 +135,7 @@ bool WavFileSink::writeSamples(const int16_t* samples, int count)
         const int n = std::min<int>(count - done, int(le.size() / 2));
         for (int k = 0; k < n; ++k)
             putLe16(le.data() + 2 * k, quint16(samples[done + k]));
-        if (file_.write(le.data(), 2 * n) != 2 * n)
+        if (!writeAll(le.data(), 2 * n))
             return false;
         samples_ += n;
         done += n;
@@ -139,10 +143,23 @@ bool WavFileSink::writeSamples(const int16_t* samples, int count)
     return true;
 }
 
+// A write that stops short (the disk filled up in the middle) goes on with the rest, so
+// that the next one fails and names the cause.
+bool WavFileSink::writeAll(const char* data, qint64 size)
+{
+    for (qint64 done = 0; done < size;) {
+        const qint64 written = file_.write(data + done, size - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
 bool WavFileSink::writeStreamHeader()
 {
     const QByteArray h = header(unknownSize, unknownSize);
-    headerSent_ = file_.write(h) == h.size() && file_.flush();
+    headerSent_ = writeAll(h.constData(), h.size()) && file_.flush();
     return headerSent_;
 }
 
@@ -151,7 +168,7 @@ bool WavFileSink::writeFileHeader()
 {
     const auto dataBytes = quint32(2 * samples_); // byteLimit_ keeps it in range
     const QByteArray h = header(36 + dataBytes, dataBytes);
-    return file_.seek(0) && file_.write(h) == h.size() && file_.flush();
+    return file_.seek(0) && writeAll(h.constData(), h.size()) && file_.flush();
 }
 
 // RIFF header for 16-bit mono PCM.

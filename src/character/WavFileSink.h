@@ -50,6 +50,7 @@ public:
     qint64 sampleCount() const;
 
 private:
+    bool writeAll(const char* data, qint64 size);
     bool writeStreamHeader();
     bool writeFileHeader();
     bool writeSamples(const int16_t* samples, int count);

@@ -186,10 +186,11 @@ void paroliSB(Context& ctx, QString utterance)
     utterance = trimBlanks(utterance);
     qsizetype from = 0;
     qsizetype to = 0;
+    const int voice = isLanguageIndex(s.readingLanguage) ? languageIdOf(s.readingLanguage) : languageId::japanese;
     if (mapSpokenSpan(utterance, from, to))
-        utterance = utterance.left(from) + symbolKana(utterance.mid(from, to - from), 0) + utterance.mid(to);
+        utterance = utterance.left(from) + symbolKana(utterance.mid(from, to - from), 0, voice) + utterance.mid(to);
     else if (s.languageSetting != lang::japanese)
-        utterance = symbolKana(utterance, 1);
+        utterance = symbolKana(utterance, 1, voice);
     utterance = cleanUtterance(utterance, s.convMode);
     if (utterance.isEmpty())
         return;

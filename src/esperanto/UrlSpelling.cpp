@@ -2,6 +2,7 @@
 
 #include "base/Context.h"
 #include "base/Languages.h"
+#include "esperanto/SymbolKana.h"
 #include "speech/Genie.h"
 
 namespace {
@@ -23,12 +24,15 @@ QString japaneseName(QChar c)
 void parpliURL(Context& ctx, QString& address)
 {
     const AppState& s = ctx.state;
-    const bool japanese = isLanguageIndex(s.readingLanguage) && languageIdOf(s.readingLanguage) == languageId::japanese;
+    const int voice = isLanguageIndex(s.readingLanguage) ? languageIdOf(s.readingLanguage) : languageId::japanese;
+    const bool japanese = voice == languageId::japanese;
+    // A European voice says the word apart from the letter ("capital M").
+    const QString capital = capitalLetterWord(voice) + (japanese ? QString() : QStringLiteral(" "));
     QString spelled;
     spelled.reserve(address.size() * 4);
     for (const QChar c : std::as_const(address)) {
         if (c >= u'A' && c <= u'Z')
-            spelled += QStringLiteral(u"大文字");
+            spelled += capital;
         spelled += japanese ? japaneseName(c) : QString(c);
         spelled += QStringLiteral(", ");
     }

@@ -179,6 +179,7 @@ bool rightKey(Context& ctx, TextBox& box, TextWindow& text, int p)
 bool leftKey(Context& ctx, TextBox& box, TextWindow& text, int p)
 {
     if (p <= 0) {
+        resumeIfPaused(ctx, QStringLiteral("LRsub"));
         genieSUB(ctx, QStringLiteral("speak"), QStringLiteral(u"先頭です"), QStringLiteral("LRsub"));
         return false;
     }
@@ -207,29 +208,18 @@ void watchTextBox(Context& ctx)
         Text1_KeyDown(ctx, keyCodeOf(key), modifiers);
         return false;
     });
-    ctx.textBox->setMouseDownHook([&ctx](int buttons, int) { Text1_MouseDown(ctx, buttons); });
+    // Every paste of the text box converts the clipboard's letters on the way in.
+    ctx.textBox->setPasteHook([&ctx] { return convClip(ctx); });
 }
 
 void Text1_KeyDown(Context& ctx, int keyCode, int modifiers)
 {
-    // V, with or without Ctrl or Alt: the clipboard's letters are converted first. Only
-    // a paste (Ctrl+V) sends the caret to the top, where the box then pastes: a plain
-    // v typed in the middle of a word must land there, not at the top of the text.
-    if (keyCode == keyCode::v) {
-        convClip(ctx);
-        if ((modifiers & Qt::ControlModifier) != 0)
-            ctx.textBox->setSelection(0, 0);
-    }
+    // A paste (Ctrl+V) sends the caret to the top, where the box then pastes the
+    // converted clipboard text; a plain v typed in the middle of a word lands there.
+    if (keyCode == keyCode::v && (modifiers & Qt::ControlModifier) != 0)
+        ctx.textBox->setSelection(0, 0);
     LRsub(ctx, keyCode);
     ctx.textBox->setFocus();
-}
-
-void Text1_MouseDown(Context& ctx, int buttons)
-{
-    if ((buttons & Qt::RightButton) == 0)
-        return;
-    // The context menu's Paste inserts converted text.
-    convClip(ctx);
 }
 
 void LRsub(Context& ctx, int keyCode)

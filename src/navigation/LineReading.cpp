@@ -5,6 +5,7 @@
 #include "platform/Character.h"
 #include "platform/TextBox.h"
 #include "reading/ReadCommand.h"
+#include "speech/Genie.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ constexpr QStringView lineBreak = u"\r\n";
 // and no speed or pitch tags, and nothing while the character is not on screen.
 void sayAtTheEdge(Context& ctx, const QString& words)
 {
+    resumeIfPaused(ctx, QStringLiteral("F2F3"));
     if (ctx.state.characterShown)
         ctx.character->speak(words);
 }

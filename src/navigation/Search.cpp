@@ -1,6 +1,8 @@
 #include "navigation/Search.h"
 
 #include "base/Context.h"
+#include "base/UnicodeLetters.h"
+#include "navigation/LineReading.h"
 #include "platform/Dialogs.h"
 #include "platform/TextBox.h"
 #include "reading/ReadCommand.h"
@@ -16,6 +18,24 @@ QString lowered(QString text)
     for (QChar& c : text)
         c = c.toLower();
     return text;
+}
+
+// The first hit from `from` on of the term as typed or with its Esperanto letters in
+// x-notation, as a paste stores them ("ĉu" finds "cxu" too); `length` is the hit's.
+qsizetype find(const QString& text, const QString& term, int from, qsizetype& length)
+{
+    const QString lowerText = lowered(text);
+    qsizetype best = -1;
+    bool changed = false;
+    const QString converted = lettersToNotation(term, unicodeLetters::Rows::All, &changed);
+    for (const QString& form : changed ? QStringList{term, converted} : QStringList{term}) {
+        const qsizetype hit = lowerText.indexOf(lowered(form), from);
+        if (hit >= 0 && (best < 0 || hit < best)) {
+            best = hit;
+            length = form.size();
+        }
+    }
+    return best;
 }
 
 void tell(Context& ctx, const QString& message)
@@ -42,7 +62,8 @@ void kensakuM_Click(Context& ctx, int index)
     }
     if (term.isEmpty())
         return;
-    const qsizetype hit = lowered(ctx.textBox->text()).indexOf(lowered(term), from);
+    qsizetype length = 0;
+    const qsizetype hit = find(ctx.textBox->text(), term, from, length);
     if (hit < 0) {
         tell(ctx, QStringLiteral(u"見つかりません"));
         return;
@@ -50,5 +71,9 @@ void kensakuM_Click(Context& ctx, int index)
     s.readStart = int(hit);
     showStatus(ctx);
     moveCursor(ctx);
-    ctx.textBox->setSelection(s.readStart, int(term.size()));
+    // The line is said from the hit on, as F2 says it, and F2 goes on from there.
+    s.lineSegmentEnd = s.readStart;
+    s.lineSegmentFromTop = 0;
+    F2_Click(ctx);
+    ctx.textBox->setSelection(s.readStart, int(length));
 }

@@ -34,6 +34,15 @@ int lineStartAt(TextWindow& text, int p)
     return p;
 }
 
+// Where the voice was last stopped, while the text box still holds there what was being said.
+int stopPlace(const Context& ctx)
+{
+    const SpokenPlaces::Range at = ctx.places.stoppedAt();
+    if (!at.valid() || ctx.textBox->mid(at.start, at.length) != at.text)
+        return 0;
+    return at.start;
+}
+
 } // namespace
 
 qint64 roundedQuotient(qint64 numerator, qint64 denominator)
@@ -52,10 +61,12 @@ void ichiMN_Click(Context& ctx, int index)
     AppState& s = ctx.state;
     const int length = ctx.textBox->length();
     chushiSub(ctx);
-    int p = targetOf(ctx, index, length);
+    int p = index == stopPlaceEntry ? stopPlace(ctx) : targetOf(ctx, index, length);
     if (p < length) {
-        TextWindow text(*ctx.textBox);
-        p = lineStartAt(text, p);
+        if (index != stopPlaceEntry) {
+            TextWindow text(*ctx.textBox);
+            p = lineStartAt(text, p);
+        }
         s.readStart = p;
     }
     s.readLength = 0;

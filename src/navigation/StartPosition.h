@@ -10,8 +10,13 @@ struct Context;
 // (past empty lines) and reads nothing.
 void ichiMN_Click(Context& ctx, int index);
 
+// The entry "中止した所": the start of the utterance that was being said when the voice was
+// last stopped (Stop, or the stop a Read, an arrow key or F2 makes first), where Read then
+// goes on. The top when no stop came in a reading, or the text there has changed since.
+inline constexpr int stopPlaceEntry = 7;
+
 // The menu's entries.
-inline constexpr int startPositionCount = 7;
+inline constexpr int startPositionCount = 8;
 
 // numerator / denominator made whole: to the nearest whole number, an exact half to
 // the even one. Both non-negative; the denominator above 0.

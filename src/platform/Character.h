@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 // The outcome of one operation on the speech character. The two kinds of failure
 // are handled differently by the character command routine: an error reported by
@@ -59,4 +60,10 @@ public:
     // Queue the character's appearing and disappearing.
     virtual CharacterResult show() = 0;
     virtual CharacterResult hide() = 0;
+
+    // Called on the user-interface thread as the character begins to say an utterance (the
+    // text as given to speak), and with an empty text when it has nothing more to say. A
+    // character that cannot tell never calls it.
+    using UtteranceHook = std::function<void(const QString& utterance)>;
+    virtual void setUtteranceHook(UtteranceHook hook) { (void)hook; }
 };

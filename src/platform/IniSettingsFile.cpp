@@ -1,5 +1,6 @@
 #include "platform/IniSettingsFile.h"
 
+#include "platform/FileKind.h"
 #include "platform/IniText.h"
 
 #include <QDir>
@@ -20,20 +21,6 @@ const QString section = QStringLiteral("LIRAVO");
 // A settings file is a few hundred bytes; anything far larger is not ours and is
 // not read into memory.
 constexpr qint64 largestFile = 1 << 20;
-
-// What a path that is not a regular file is, for the line that says why it is not used.
-QString kindOf(mode_t mode)
-{
-    if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
-    if (S_ISFIFO(mode))
-        return QStringLiteral("a named pipe (FIFO)");
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("a device");
-    if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
-    return QStringLiteral("of an unknown kind");
-}
 
 } // namespace
 
@@ -84,10 +71,7 @@ IniText IniSettingsFile::load() const
 // The kind of what the path leads to when that is there but is not a regular file.
 QString IniSettingsFile::notRegular() const
 {
-    struct stat info {};
-    if (::stat(QFile::encodeName(path_).constData(), &info) != 0 || S_ISREG(info.st_mode))
-        return {};
-    return kindOf(info.st_mode);
+    return notRegularKind(path_);
 }
 
 // One line on standard error, the first time only: the settings are read many times.

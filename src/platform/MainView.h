@@ -28,4 +28,8 @@ public:
     // click handling when it wants it.
     virtual int checkBoxValue(const QString& name) const = 0;
     virtual void setCheckBoxValue(const QString& name, int value) = 0;
+
+    // The pause button says what it will do next: "一時停止(&P)" while the voice goes on,
+    // "再開(&P)" while it is paused.
+    virtual void setPaused(bool paused) = 0;
 };

@@ -43,7 +43,7 @@ public:
     void setSelection(int, int) override {}
     void setFocus() override {}
     void setKeyDownHook(KeyDownHook) override {}
-    void setMouseDownHook(MouseDownHook) override {}
+    void setPasteHook(PasteHook) override {}
 };
 
 // Holds no text and takes none.
@@ -95,6 +95,7 @@ public:
     void setTestMenuVisible(bool) override {}
     int checkBoxValue(const QString&) const override { return 0; }
     void setCheckBoxValue(const QString&, int) override {}
+    void setPaused(bool) override {}
 };
 
 // A port of the context: the object it was given, or its stand-in until then (and after

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 // The main text box. Offsets are 0-based and count a line break as the two
 // characters CR LF, as the rest of the program does, whatever the widget stores.
@@ -16,10 +17,10 @@ public:
     // A key press before the widget applies it: key is a Qt::Key value, modifiers
     // Qt::KeyboardModifiers. Returning true swallows the key.
     using KeyDownHook = std::function<bool(int key, int modifiers)>;
-    // A mouse button pressed in the text, before the widget reacts to it (and before
-    // the context menu of the right button opens): buttons and modifiers are
-    // Qt::MouseButtons and Qt::KeyboardModifiers.
-    using MouseDownHook = std::function<void(int buttons, int modifiers)>;
+    // The text that a paste from the clipboard puts in (Ctrl+V, Shift+Insert, the
+    // context menu's Paste), in place of the clipboard's own; nothing when the clipboard
+    // holds no text. The clipboard itself stays as it is.
+    using PasteHook = std::function<std::optional<QString>()>;
 
     // Text that arrives with a longer line holds it as lines of this length (the
     // whole of the classic text box): a line of millions of characters would hold up
@@ -45,6 +46,15 @@ public:
     virtual void setSelection(int start, int length) = 0;
 
     virtual void setFocus() = 0;
+    // Marks the text from start, length characters, as the words being said, and scrolls it
+    // into view; the caret, the selection and the focus stay as they are, so that a screen
+    // reader has nothing new to say. A length of 0 takes the mark away.
+    // A text box that cannot mark text does nothing.
+    virtual void setHighlight(int start, int length)
+    {
+        (void)start;
+        (void)length;
+    }
     virtual void setKeyDownHook(KeyDownHook hook) = 0;
-    virtual void setMouseDownHook(MouseDownHook hook) = 0;
+    virtual void setPasteHook(PasteHook hook) = 0;
 };

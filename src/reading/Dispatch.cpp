@@ -147,9 +147,9 @@ bool readGuarded(Context& ctx, QString& chunk)
         readChunk(ctx, chunk);
         return true;
     } catch (const std::bad_alloc&) {
-        reason = QStringLiteral("out of memory");
+        reason = QStringLiteral(u"メモリが足りないため、読み上げを中止しました。");
     } catch (const std::exception& e) {
-        reason = QString::fromLocal8Bit(e.what());
+        reason = QStringLiteral(u"読み上げ中にエラーが起きました（%1）。").arg(QString::fromLocal8Bit(e.what()));
     }
     ctx.dialogs->message(reason);
     return false;
@@ -251,6 +251,7 @@ void leguSB(Context& ctx)
     s.sentLanguageId.clear();
     s.readingLanguage = s.languageSetting;
     QString chunk = getdata(ctx);
+    ctx.places.readFrom(ctx.textBox->selLength() > 0 ? ctx.textBox->selStart() : s.readStart, chunk);
     showStatus(ctx);
     if (s.readUnit == ReadUnit::word) {
         const QString trimmed = trimBlanks(chunk);

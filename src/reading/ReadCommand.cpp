@@ -4,6 +4,7 @@
 #include "reading/WindowStatus.h"
 #include "base/Context.h"
 #include "base/Text.h"
+#include "platform/Character.h"
 #include "platform/Dialogs.h"
 #include "platform/EventPump.h"
 #include "platform/KeySender.h"
@@ -85,6 +86,30 @@ void modosu_Click(Context& ctx)
 void Chushi_Click(Context& ctx)
 {
     chushiSub(ctx);
+}
+
+void Ichiji_Click(Context& ctx)
+{
+    genieSUB(ctx, ctx.state.paused ? QStringLiteral("Resume") : QStringLiteral("Pause"), QString(),
+             QStringLiteral("ichiji"));
+    text1Focus(ctx);
+}
+
+void followSpeech(Context& ctx)
+{
+    ctx.character->setUtteranceHook([&ctx](const QString& utterance) {
+        const SpokenPlaces::Range place = ctx.places.heard(utterance);
+        AppState& s = ctx.state;
+        // The guide may stand in the text box of a file: its sentences are no place in the file.
+        if (place.valid() && !s.filePath.isEmpty() && !s.helpMode && s.blockIndex < s.blockCount) {
+            s.placeBlock = s.blockIndex;
+            s.placeStart = place.start;
+        }
+        if (place.valid() && ctx.state.showReadingPlace)
+            ctx.textBox->setHighlight(place.start, place.length);
+        else
+            ctx.textBox->setHighlight(0, 0);
+    });
 }
 
 void chushiSub(Context& ctx)

@@ -16,6 +16,15 @@ void modosu_Click(Context& ctx);
 // calls it first, so the character never goes on about text that has gone.
 void Chushi_Click(Context& ctx);
 
+// The pause button "一時停止(&P)" (Alt+P): holds the voice where it is, the parrot
+// staying up; pressed again ("再開(&P)") it goes on from the same sample. Read, Stop, an
+// arrow key, F2 or F3 during a pause do what they always do, and the pause ends.
+void Ichiji_Click(Context& ctx);
+
+// Follows the character as it speaks: the words being said are marked in the text box
+// while "読んでいる所を表示" is on, and the place of each is known for "中止した所".
+void followSpeech(Context& ctx);
+
 // Sets stopFlag (a reader still preparing utterances abandons its chunk at its next
 // test), silences the character at once and hides it when it is shown only while
 // reading; then text1Focus.

@@ -1,12 +1,16 @@
 #include "sources/Paste.h"
 
 #include "base/Context.h"
+#include "base/Languages.h"
+#include "base/Text.h"
 #include "base/UnicodeLetters.h"
 #include "platform/Clipboard.h"
 #include "platform/TextBox.h"
 #include "reading/ReadCommand.h"
 #include "reading/WindowStatus.h"
+#include "sources/FilePlaces.h"
 #include "sources/Latin3Letters.h"
+#include "speech/Genie.h"
 
 namespace {
 
@@ -15,6 +19,7 @@ namespace {
 void clearText(Context& ctx)
 {
     Chushi_Click(ctx);
+    leaveFile(ctx);
     ctx.state.filePath.clear();
     setCaption(ctx);
     ctx.textBox->setText(QString());
@@ -36,20 +41,33 @@ void resetForNewText(Context& ctx)
     ctx.textBox->setSelection(0, 0);
 }
 
-void pasteClipboard(Context& ctx)
+// A clipboard without text (an image, an empty text) leaves the text box as it was;
+// the Japanese voice says why nothing was pasted.
+void sayNoText(Context& ctx)
 {
-    convClip(ctx);
-    if (const std::optional<QString> text = ctx.clipboard->unicodeText())
-        ctx.textBox->setText(*text);
-    ctx.textBox->setSelection(0, 0);
+    Chushi_Click(ctx);
+    genieSUB(ctx, QStringLiteral("ID"), numText(languageId::japanese), QStringLiteral("F1_Click"));
+    genieSUB(ctx, QStringLiteral("speak"), QString::fromUtf16(noTextMessage.data(), qsizetype(noTextMessage.size())),
+             QStringLiteral("F1_Click"));
+    ctx.textBox->setFocus();
 }
 
 void clearAndPaste(Context& ctx, bool paste)
 {
+    std::optional<QString> text;
+    if (paste) {
+        text = convClip(ctx);
+        if (!text || text->isEmpty()) {
+            sayNoText(ctx);
+            return;
+        }
+    }
     clearText(ctx);
     resetForNewText(ctx);
-    if (paste)
-        pasteClipboard(ctx);
+    if (text) {
+        ctx.textBox->setText(*text);
+        ctx.textBox->setSelection(0, 0);
+    }
     showStatus(ctx);
     // The pasting keys of the classic program passed the text box's key handler, so
     // the question at the end of the text is asked from now on, as after any key.
@@ -73,30 +91,28 @@ void pst_AccessKey(Context& ctx)
     clearAndPaste(ctx, false);
 }
 
-void convClip(Context& ctx)
+std::optional<QString> convClip(Context& ctx)
 {
-    if (!convClipUni(ctx))
-        convClipAnsi(ctx);
+    if (std::optional<QString> converted = convClipUni(ctx))
+        return converted;
+    if (std::optional<QString> converted = convClipAnsi(ctx))
+        return converted;
+    return ctx.clipboard->unicodeText();
 }
 
-bool convClipUni(Context& ctx)
+std::optional<QString> convClipUni(Context& ctx)
 {
     const std::optional<QString> text = ctx.clipboard->unicodeText();
     if (!text)
-        return false;
+        return std::nullopt;
     bool changed = false;
-    const QString converted = lettersToNotation(*text, unicodeLetters::Rows::All, &changed);
-    if (changed)
-        ctx.clipboard->setText(converted);
-    return changed;
+    QString converted = lettersToNotation(*text, unicodeLetters::Rows::All, &changed);
+    return changed ? std::optional<QString>(std::move(converted)) : std::nullopt;
 }
 
-bool convClipAnsi(Context& ctx)
+std::optional<QString> convClipAnsi(Context& ctx)
 {
-    const std::optional<QString> converted = latin3ToNotation(ctx.clipboard->rawText());
-    if (converted)
-        ctx.clipboard->setText(*converted);
-    return converted.has_value();
+    return latin3ToNotation(ctx.clipboard->rawText());
 }
 
 QString uniEspConv(unsigned char high, unsigned char low)

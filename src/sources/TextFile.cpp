@@ -9,6 +9,7 @@
 #include "reading/WindowStatus.h"
 #include "sources/FileBlocks.h"
 #include "sources/FileSelection.h"
+#include "sources/FilePlaces.h"
 #include "sources/TextFileReader.h"
 #include "speech/Genie.h"
 
@@ -51,9 +52,11 @@ void report(Context& ctx, const FileBlocks& blocks, const QString& path)
 }
 
 // The new file takes the place of what was shown.
-void showFirstBlock(Context& ctx, FileBlocks& blocks)
+void showFirstBlock(Context& ctx, FileBlocks& blocks, const QFileInfo& info)
 {
     AppState& s = ctx.state;
+    s.fileSize = info.size();
+    s.fileModified = info.lastModified().toMSecsSinceEpoch();
     s.blockCount = blocks.blockCount();
     ctx.files.tables = std::move(blocks.tables);
     ctx.files.fileSplitOnDashes = s.splitOnDashes;
@@ -155,11 +158,14 @@ void openHandedOverFile(Context& ctx, const QString& path)
 bool openFile(Context& ctx, const QString& path)
 {
     AppState& s = ctx.state;
+    leaveFile(ctx);
     const QString previous = s.filePath;
     s.filePath = path;
     setCaption(ctx);
-    if (maketable2(ctx))
+    if (maketable2(ctx)) {
+        offerLastPlace(ctx);
         return true;
+    }
     s.filePath = previous;
     setCaption(ctx);
     return false;
@@ -187,7 +193,9 @@ bool maketable2(Context& ctx)
         report(ctx, blocks, path);
         return false;
     }
-    showFirstBlock(ctx, blocks);
+    showFirstBlock(ctx, blocks, info);
+    if (reader.badUtf8Bytes() > 0)
+        message(ctx, badBytesMessage(reader.badUtf8Bytes()));
     return true;
 }
 
@@ -211,6 +219,8 @@ void readfl(Context& ctx)
     setText(ctx, block);
     ctx.textBox->setFocus();
     s.readStart = 0;
+    s.placeBlock = s.blockIndex;
+    s.placeStart = 0;
     setCaption(ctx);
     s.helpMode = false;
 }

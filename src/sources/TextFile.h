@@ -18,6 +18,8 @@ void openChosenFile(Context& ctx, const QString& path);
 // built and its first block shown (maketable2). A file that cannot be read or is larger
 // than 1 GiB is not opened: its message is shown and the text box, the file shown
 // before and its tables stay as they were. True when the file was opened.
+// The file shown before is left first (its place stored), and the new one offers to
+// go on where it was last read (offerLastPlace).
 bool openFile(Context& ctx, const QString& path);
 
 // A file handed over by a second start of the program: opened as the chooser's answer

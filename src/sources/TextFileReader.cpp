@@ -1,7 +1,10 @@
 #include "sources/TextFileReader.h"
 
 #include "platform/TextBox.h"
+#include "sources/TextEncoding.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -16,37 +19,38 @@ bool startsWith(const QByteArray& bytes, const char* mark)
     return bytes.startsWith(QByteArrayView(mark, 2));
 }
 
-// How many bytes at the end of the piece begin a UTF-8 sequence that goes on in the
-// next piece.
-qsizetype unfinishedUtf8(QByteArrayView bytes)
-{
-    const qsizetype size = bytes.size();
-    for (qsizetype back = 1; back <= 3 && back <= size; ++back) {
-        const auto byte = static_cast<unsigned char>(bytes[size - back]);
-        if ((byte & 0xC0) == 0x80)
-            continue; // a continuation byte: look further back for its lead
-        const int length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
-        return length > back ? back : 0;
-    }
-    return 0;
-}
-
 } // namespace
+
+// Why the file could not be opened, in Japanese: it has gone, it may not be read, or
+// the system's own words.
+QString TextFileReader::whyNotOpened(const QFileInfo& info) const
+{
+    if (!path_.isEmpty() && !info.exists())
+        return QStringLiteral(u"ファイルが見つかりません。");
+    if (!path_.isEmpty() && !info.isReadable())
+        return QStringLiteral(u"読み取りが許可されていません。");
+    return QStringLiteral(u"開けません（%1）。").arg(device_->errorString());
+}
 
 TextFileReader::TextFileReader(const QString& path) : TextFileReader(std::make_unique<QFile>(path)) {}
 
-TextFileReader::TextFileReader(std::unique_ptr<QFile> file) : file_(std::move(file)) {}
+TextFileReader::TextFileReader(std::unique_ptr<QFile> file) : path_(file->fileName()), device_(std::move(file)) {}
+
+TextFileReader::TextFileReader(const QByteArray& bytes) : device_(std::make_unique<QBuffer>())
+{
+    static_cast<QBuffer*>(device_.get())->setData(bytes);
+}
 
 bool TextFileReader::open()
 {
-    const QFileInfo info(file_->fileName());
-    if (info.exists() && !info.isFile()) {
+    const QFileInfo info(path_);
+    if (!path_.isEmpty() && info.exists() && !info.isFile()) {
         // A folder, a device or a pipe: opening a pipe would wait for a writer.
-        error_ = info.isDir() ? QStringLiteral("Is a folder") : QStringLiteral("Not a regular file");
+        error_ = info.isDir() ? QStringLiteral(u"フォルダーです。") : QStringLiteral(u"通常のファイルではありません。");
         return false;
     }
-    if (!file_->open(QIODevice::ReadOnly)) {
-        error_ = file_->errorString();
+    if (!device_->open(QIODevice::ReadOnly)) {
+        error_ = whyNotOpened(info);
         return false;
     }
     return findEncoding();
@@ -54,43 +58,51 @@ bool TextFileReader::open()
 
 bool TextFileReader::findEncoding()
 {
-    const QByteArray head = file_->peek(2);
-    if (startsWith(head, "\xFF\xFE"))
+    const QByteArray head = device_->peek(2);
+    if (startsWith(head, "\xFF\xFE")) {
         encoding_ = Encoding::Utf16LE;
-    else if (startsWith(head, "\xFE\xFF"))
-        encoding_ = Encoding::Utf16BE;
-    else
-        encoding_ = isUtf8() ? Encoding::Utf8 : Encoding::ShiftJis;
-    if (!error_.isEmpty())
-        return false;
-    if (encoding_ == Encoding::Utf16LE)
         unicode_.emplace(QStringConverter::Utf16LE);
-    else if (encoding_ == Encoding::Utf16BE)
+    } else if (startsWith(head, "\xFE\xFF")) {
+        encoding_ = Encoding::Utf16BE;
         unicode_.emplace(QStringConverter::Utf16BE);
-    else if (encoding_ == Encoding::Utf8)
-        unicode_.emplace(QStringConverter::Utf8);
+    } else if (!detect()) {
+        return false;
+    }
     return true;
 }
 
 // One pass over the whole file; then back to its start.
-bool TextFileReader::isUtf8()
+bool TextFileReader::detect()
 {
-    QByteArray carried;
-    bool valid = true;
-    while (valid) {
-        QByteArray piece = file_->read(pieceSize);
-        if (piece.isEmpty())
-            break;
-        piece.prepend(carried);
-        const qsizetype open = file_->atEnd() ? 0 : unfinishedUtf8(piece);
-        carried = piece.right(open);
-        valid = QByteArrayView(piece).first(piece.size() - open).isValidUtf8();
+    TextEncodingDetector detector;
+    QByteArray piece(pieceSize, Qt::Uninitialized);
+    qint64 got = 0;
+    while ((got = device_->read(piece.data(), pieceSize)) > 0)
+        detector.feed(QByteArrayView(piece).first(got));
+    if (got < 0 || !device_->seek(0)) {
+        error_ = QStringLiteral(u"読み込み中にエラーが起きました（%1）。").arg(device_->errorString());
+        return false;
     }
-    if (file_->error() != QFileDevice::NoError)
-        error_ = file_->errorString();
-    else if (!file_->seek(0))
-        error_ = file_->errorString();
-    return valid && carried.isEmpty();
+    const TextEncoding found = detector.result();
+    switch (found.kind) {
+    case TextEncoding::Kind::NotText:
+        error_ = QString::fromUtf16(notTextMessage.data(), qsizetype(notTextMessage.size()));
+        return false;
+    case TextEncoding::Kind::Utf8:
+        encoding_ = Encoding::Utf8;
+        badUtf8Bytes_ = found.badUtf8Bytes;
+        unicode_.emplace(QStringConverter::Utf8);
+        break;
+    case TextEncoding::Kind::Named:
+        encoding_ = Encoding::Other;
+        encodingName_ = found.name;
+        unicode_.emplace(found.name.constData());
+        break;
+    case TextEncoding::Kind::ShiftJis:
+        encoding_ = Encoding::ShiftJis;
+        break;
+    }
+    return true;
 }
 
 void TextFileReader::decode(QByteArrayView bytes)
@@ -108,8 +120,8 @@ void TextFileReader::finishDecoding()
         shiftJis_.finish(text_);
         return;
     }
-    const bool utf16 = encoding_ != Encoding::Utf8;
-    if (utf16 && file_->size() % 2 != 0)
+    const bool utf16 = encoding_ == Encoding::Utf16LE || encoding_ == Encoding::Utf16BE;
+    if (utf16 && device_->size() % 2 != 0)
         text_.append(QChar(u'\uFFFD'));
 }
 
@@ -121,15 +133,15 @@ bool TextFileReader::fill()
     if (atEnd_)
         return false;
     bytes_.resize(pieceSize);
-    const qint64 got = file_->read(bytes_.data(), pieceSize);
+    const qint64 got = device_->read(bytes_.data(), pieceSize);
     if (got < 0) {
-        error_ = file_->errorString();
+        error_ = QStringLiteral(u"読み込み中にエラーが起きました（%1）。").arg(device_->errorString());
         atEnd_ = true;
         return false;
     }
     bytes_.resize(got);
     decode(bytes_);
-    if (got < pieceSize || file_->atEnd()) {
+    if (got < pieceSize || device_->atEnd()) {
         atEnd_ = true;
         finishDecoding();
     }

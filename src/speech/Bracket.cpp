@@ -30,8 +30,9 @@ QString startMessageText(const AppState& s)
     return japanese ? QStringLiteral(u"読み上げ開始") : QStringLiteral("LIRAVO");
 }
 
-// The phrase follows the language of the reading that just ended; none for the
-// foreign languages and after the mixed reader.
+// The phrase follows the language of the reading that just ended: the Japanese one after
+// the mixed, romaji and Japanese readings and the guide, the Esperanto one after an
+// Esperanto reading; none after the foreign languages.
 const QString japaneseEndPhrase = QStringLiteral(u"\\pit=200\\読み上げ終了");
 
 QString endPhrase(const AppState& s)
@@ -101,4 +102,5 @@ void genieSTOP(Context& ctx, const QString& tag)
 {
     ctx.writeTrace(QStringLiteral("genieSTOP"), tag);
     ctx.character->stop();
+    noteStop(ctx);
 }

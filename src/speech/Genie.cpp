@@ -7,6 +7,8 @@
 #include "platform/Character.h"
 #include "platform/Dialogs.h"
 #include "platform/EventPump.h"
+#include "platform/MainView.h"
+#include "platform/TextBox.h"
 
 namespace {
 
@@ -58,8 +60,10 @@ void speak(Context& ctx, const QString& command, QString& text)
         s.sentLanguageId = s.requestedLanguageId;
     }
     const CharacterResult r = ctx.character->speak(text);
-    if (handleResult(ctx, r, command))
+    if (handleResult(ctx, r, command)) {
         ctx.writeTrace(QStringLiteral("*Speak "), text);
+        ctx.places.sent(text);
+    }
 }
 
 void simple(Context& ctx, const QString& command, const QString& traceTag, const QString& traceText,
@@ -71,6 +75,25 @@ void simple(Context& ctx, const QString& command, const QString& traceTag, const
 }
 
 } // namespace
+
+void noteStop(Context& ctx)
+{
+    ctx.places.stopped();
+    ctx.textBox->setHighlight(0, 0);
+    notePause(ctx, false);
+}
+
+void notePause(Context& ctx, bool paused)
+{
+    ctx.state.paused = paused;
+    ctx.view->setPaused(paused);
+}
+
+void resumeIfPaused(Context& ctx, const QString& callerTag)
+{
+    if (ctx.state.paused)
+        genieSUB(ctx, QStringLiteral("Resume"), QString(), callerTag);
+}
 
 bool parseLanguageId(const QString& text, int& id)
 {
@@ -99,6 +122,14 @@ void genieSUB(Context& ctx, const QString& command, QString& argument, const QSt
             ctx.writeTrace(QStringLiteral("*Play "), argument);
     } else if (is(QLatin1StringView("stop"))) {
         simple(ctx, command, QStringLiteral("*Stop "), QString(), &Character::stop);
+        noteStop(ctx);
+    } else if (is(QLatin1StringView("pause")) || is(QLatin1StringView("resume"))) {
+        const bool pausing = is(QLatin1StringView("pause"));
+        const CharacterResult r = pausing ? ctx.character->pause() : ctx.character->resume();
+        if (handleResult(ctx, r, command)) {
+            ctx.writeTrace(pausing ? QStringLiteral("*Pause ") : QStringLiteral("*Resume "), QString());
+            notePause(ctx, pausing);
+        }
     } else if (is(QLatin1StringView("show"))) {
         simple(ctx, command, QStringLiteral("*Show "), QString(), &Character::show);
     } else if (is(QLatin1StringView("hide"))) {

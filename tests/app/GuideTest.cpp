@@ -28,7 +28,7 @@ QString reportOf(const QStringList& values)
         QStringLiteral(u"Esc送信："),        QStringLiteral(u"単語単位："),
         QStringLiteral(u"'>'無視："),        QStringLiteral(u"読み上げ文字数："),
         QStringLiteral(u"ﾌｧｲﾙ内のﾏｲﾅｽ記号列："), QStringLiteral(u"漢字の読み："),
-        QStringLiteral(u"区切りの終わりで次へ："),
+        QStringLiteral(u"区切りの終わりで次へ："), QStringLiteral(u"読んでいる所の表示："),
     };
     QString report = QStringLiteral(u"●現在の設定値");
     for (qsizetype i = 0; i < labels.size(); ++i)
@@ -81,7 +81,7 @@ TEST_F(Guide, ReportAtFirstStart)
                                                QStringLiteral(u"常時"), QStringLiteral(u"なし"), QStringLiteral(u"あり"),
                                                QStringLiteral(u"しない"), unticked, unticked, QStringLiteral(" 2000"),
                                                QStringLiteral(u"区切らない"), QStringLiteral(u"添えない"),
-                                               QStringLiteral(u"しない")}));
+                                               QStringLiteral(u"しない"), QStringLiteral(u"する")}));
 }
 
 TEST_F(Guide, ReportAfterTheResetShowsItsSpeedsAndPitches)
@@ -95,7 +95,7 @@ TEST_F(Guide, ReportAfterTheResetShowsItsSpeedsAndPitches)
                                                QStringLiteral(u"常時"), QStringLiteral(u"なし"), QStringLiteral(u"なし"),
                                                QStringLiteral(u"しない"), ticked, unticked, QStringLiteral(" 2000"),
                                                QStringLiteral(u"区切らない"), QStringLiteral(u"添えない"),
-                                               QStringLiteral(u"しない")}));
+                                               QStringLiteral(u"しない"), QStringLiteral(u"する")}));
 }
 
 TEST_F(Guide, ReportShowsEveryOtherChoice)
@@ -153,8 +153,8 @@ TEST_F(Guide, EntryFillsTheTextBoxInHelpModeAndLeavesTheReadingAlone)
 
     helpsb_Click(w.ctx, settingsReportEntry);
     EXPECT_TRUE(w.textBox.content.startsWith(QStringLiteral(u"●現在の設定値\r\n対象言語：日本語･ｴｽﾍﾟﾗﾝﾄ\r\n")));
-    EXPECT_TRUE(w.textBox.content.endsWith(
-        QStringLiteral(u"ﾌｧｲﾙ内のﾏｲﾅｽ記号列：区切らない\r\n漢字の読み：添えない\r\n区切りの終わりで次へ：しない")));
+    EXPECT_TRUE(w.textBox.content.endsWith(QStringLiteral(
+        u"ﾌｧｲﾙ内のﾏｲﾅｽ記号列：区切らない\r\n漢字の読み：添えない\r\n区切りの終わりで次へ：しない\r\n読んでいる所の表示：する")));
 
     s.helpMode = 0;
     helpsb_Click(w.ctx, guideEntryCount);
@@ -181,6 +181,7 @@ TEST_F(Guide, ReportIsReadByTheJapaneseVoiceWithTheLanguageSetToEnglish)
     EXPECT_EQ(spoken.at(13), QStringLiteral(u"ﾌｧｲﾙ内のﾏｲﾅｽ記号列：区切らない"));
     EXPECT_EQ(spoken.at(14), QStringLiteral(u"漢字の読み：添えない"));
     EXPECT_EQ(spoken.at(15), QStringLiteral(u"区切りの終わりで次へ：しない"));
+    EXPECT_EQ(spoken.at(16), QStringLiteral(u"読んでいる所の表示：する"));
     EXPECT_EQ(spoken.last(), QStringLiteral(u"\\pit=200\\読み上げ終了"));
 }
 

@@ -361,3 +361,17 @@ TEST_F(Reset, UntickedQuoteBoxStopsRemovingQuoteMarks)
     getdata2(w.ctx, quoted);
     EXPECT_EQ(quoted, QStringLiteral("> saluton\r\n> amiko"));
 }
+
+// "読んでいる所を表示": on at first, stored at once each way; turned off, the mark goes at once.
+TEST(ReadingPlaceMark, TurnedOffTheMarkGoesAtOnceAndEachChoiceIsStored)
+{
+    FakeWorld w;
+    EXPECT_EQ(w.ctx.state.showReadingPlace, 1);
+    w.textBox.setHighlight(3, 4);
+    hyouji_Click(w.ctx);
+    EXPECT_EQ(w.ctx.state.showReadingPlace, 0);
+    EXPECT_EQ(w.settings.values.value(QStringLiteral("hyouji")), QStringLiteral(" 0"));
+    EXPECT_EQ(w.textBox.highlightLength, 0);
+    hyouji_Click(w.ctx);
+    EXPECT_EQ(w.settings.values.value(QStringLiteral("hyouji")), QStringLiteral(" 1"));
+}

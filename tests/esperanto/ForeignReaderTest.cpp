@@ -51,14 +51,14 @@ TEST_F(ForeignReader, UrlsAndAddressesAreSpelled)
         {u"Write John.Smith@ex.com please",
          {u"Write John.S", u"\\Map=\"m, i, t, h, @, e, x, ., c, o, m, \"=\"mith@ex.com\"\\ ", u"please"}},
         // https is not recognised: read as text with its symbols named
-        {u"https://a", {u"\\Map=\"https:,ｽﾗｯｼｭ,,ｽﾗｯｼｭ,a\"=\"https://a\"\\ "}},
+        {u"https://a", {u"\\Map=\"https:,slash,,slash,a\"=\"https://a\"\\ "}},
     });
 }
 
 TEST_F(ForeignReader, SymbolsAreNamedWhileTheBalloonShowsThem)
 {
     expectReadings({
-        {u"50% done", {u"\\Map=\"50,ﾊﾟｰｾﾝﾄ, done\"=\"50% done\"\\ "}},
+        {u"50% done", {u"\\Map=\"50,percent, done\"=\"50% done\"\\ "}},
         {u"a\\b", {u"a￥b"}},
         {u"C:\\x http://a.b", {u"C:￥x", u"\\Map=\"h, t, t, p, :, /, /, a, ., b, \"=\"http://a.b\"\\ "}},
     });
@@ -96,16 +96,33 @@ TEST_F(ForeignReader, AfterAJapaneseReadingLongUtterancesAreCut)
     }
 }
 
-TEST(SymbolKana, NamesInOrderAndTheMapOnlyWhenSomethingChanged)
+// The Japanese voice hears half-width katakana; each European voice the names in its own
+// language, never katakana, and a hyphen inside a word stays.
+TEST(SymbolKana, EachVoiceHearsTheNamesInItsOwnLanguage)
 {
-    const Case rows[] = {
-        {u"a^b~c*d#e$f%g+h=i-j/k", u"a,ﾍﾞｷｼﾞｮｳ,b,ﾁﾙﾀﾞ,c,ｱｽﾀﾘｽｸ,d,ｼｬｰﾌﾟ,e,ﾄﾞﾙ,f,ﾊﾟｰｾﾝﾄ,g,ﾌﾟﾗｽ,h,ｲｺｰﾙ,i,ﾏｲﾅｽ,j,ｽﾗｯｼｭ,k"},
-        {u"＾＊＃＄％＋＝", u",ﾍﾞｷｼﾞｮｳ,,ｱｽﾀﾘｽｸ,,ｼｬｰﾌﾟ,,ﾄﾞﾙ,,ﾊﾟｰｾﾝﾄ,,ﾌﾟﾗｽ,,ｲｺｰﾙ,"},
-        {u"①⑨―彼の", u",(1),,(9),,バー,,かれの,"},
-        {u"plain", u"plain"},
+    struct Row {
+        int voice;
+        const char16_t* in;
+        const char16_t* out;
     };
-    for (const Case& r : rows)
-        EXPECT_EQ(u8(symbolKana(s(r.in), 0)), u8(s(r.out)));
-    EXPECT_EQ(u8(symbolKana(QStringLiteral("1+1"), 1)), u8(QStringLiteral(u"\\Map=\"1,ﾌﾟﾗｽ,1\"=\"1+1\"\\ ")));
-    EXPECT_EQ(symbolKana(QStringLiteral("plain"), 1), QStringLiteral("plain"));
+    const Row rows[] = {
+        {1041, u"a^b~c*d#e$f%g+h=i-j/k", u"a,ﾍﾞｷｼﾞｮｳ,b,ﾁﾙﾀﾞ,c,ｱｽﾀﾘｽｸ,d,ｼｬｰﾌﾟ,e,ﾄﾞﾙ,f,ﾊﾟｰｾﾝﾄ,g,ﾌﾟﾗｽ,h,ｲｺｰﾙ,i,ﾏｲﾅｽ,j,ｽﾗｯｼｭ,k"},
+        {1041, u"＾＊＃＄％＋＝", u",ﾍﾞｷｼﾞｮｳ,,ｱｽﾀﾘｽｸ,,ｼｬｰﾌﾟ,,ﾄﾞﾙ,,ﾊﾟｰｾﾝﾄ,,ﾌﾟﾗｽ,,ｲｺｰﾙ,"},
+        {1041, u"①⑨―彼の", u",(1),,(9),,バー,,かれの,"},
+        {1033, u"a^b~c*d#e$f%g+h=i-j/k", u"a,caret,b,tilde,c,asterisk,d,hash,e,dollar,f,percent,g,plus,h,equals,i-j,slash,k"},
+        {1033, u"5-3, -2, well-known, a- b", u"5,minus,3, ,minus,2, well-known, a,minus, b"},
+        {1033, u"①―彼の", u",(1),,,彼の"},
+        {1031, u"50% a=b 3/4", u"50,Prozent, a,gleich,b 3,Schrägstrich,4"},
+        {1036, u"3/4 ＊", u"3,barre oblique,4 ,astérisque,"},
+        {3082, u"$5 + 1", u",dólar,5 ,más, 1"},
+        {1040, u"#1 = 1%", u",cancelletto,1 ,uguale, 1,per cento,"},
+        {1046, u"a/b#", u"a,barra,b,cerquilha,"},
+        {1043, u"a*b=c", u"a,sterretje,b,is gelijk aan,c"},
+        {1033, u"plain", u"plain"},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(u8(symbolKana(s(r.in), 0, r.voice)), u8(s(r.out))) << r.voice;
+    EXPECT_EQ(u8(symbolKana(QStringLiteral("1+1"), 1, 1041)), u8(QStringLiteral(u"\\Map=\"1,ﾌﾟﾗｽ,1\"=\"1+1\"\\ ")));
+    EXPECT_EQ(u8(symbolKana(QStringLiteral("1+1"), 1, 1033)), u8(QStringLiteral(u"\\Map=\"1,plus,1\"=\"1+1\"\\ ")));
+    EXPECT_EQ(symbolKana(QStringLiteral("plain"), 1, 1033), QStringLiteral("plain"));
 }

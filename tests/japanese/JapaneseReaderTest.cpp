@@ -137,7 +137,10 @@ TEST(UrlSpelling, EachCharacterWithAPauseJapaneseNamesOnlyForTheJapaneseVoice)
     const Row rows[] = {
         {1, u"ab:c/d", u"\\Map=\"a, b, ｺﾛﾝ, c, ｽﾗｯｼｭ, d, \"=\"ab:c/d\"\\ "},
         {0, u"a-b_c", u"\\Map=\"a, ﾏｲﾅｽ, b, ｱﾝﾀﾞｰﾊﾞｰ, c, \"=\"a-b_c\"\\ "},
-        {4, u"a-b:X/", u"\\Map=\"a, -, b, :, 大文字X, /, \"=\"a-b:X/\"\\ "},
+        {1, u"X", u"\\Map=\"大文字X, \"=\"X\"\\ "},
+        // a European voice announces a capital in its own language
+        {4, u"a-b:X/", u"\\Map=\"a, -, b, :, capital X, /, \"=\"a-b:X/\"\\ "},
+        {5, u"Ab", u"\\Map=\"groß A, b, \"=\"Ab\"\\ "},
         {2, u"", u"\\Map=\"\"=\"\"\\ "},
     };
     for (const Row& r : rows) {

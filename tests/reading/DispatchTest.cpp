@@ -225,7 +225,7 @@ TEST_F(Dispatch, AReaderThatFailsEndsTheReadingWithItsReason)
     st.languageSetting = 2;
     type(QStringLiteral("Unu. Du."));
     leguSB(w.ctx);
-    EXPECT_EQ(w.dialogs.messages, QStringList{QStringLiteral("no room for the utterance")});
+    EXPECT_EQ(w.dialogs.messages, QStringList{QStringLiteral(u"読み上げ中にエラーが起きました（no room for the utterance）。")});
     EXPECT_FALSE(failing.calls.contains(QStringLiteral("play:Greet")));
     EXPECT_EQ(w.ctx.reader.readingDepth, 0);
 }

@@ -2,6 +2,7 @@
 #include "sources/Paste.h"
 #include "support/Fakes.h"
 #include "support/TestText.h"
+#include "support/Utterances.h"
 
 #include <QStringEncoder>
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ struct Paste : ::testing::Test {
     FakeClipboard& clipboard = w.clipboard;
 };
 
-TEST_F(Paste, UnicodeLettersBecomeXNotationOnTheClipboard)
+TEST_F(Paste, UnicodeLettersBecomeXNotationAndTheClipboardStays)
 {
     const Case cases[] = {
         {u"ĉu vi parolas", u"cxu vi parolas"},
@@ -27,20 +28,21 @@ TEST_F(Paste, UnicodeLettersBecomeXNotationOnTheClipboard)
     };
     for (const Case& c : cases) {
         clipboard.unicode = s(c.in);
-        clipboard.written.clear();
-        EXPECT_TRUE(convClipUni(w.ctx)) << u8(s(c.in));
-        EXPECT_EQ(clipboard.written, QStringList{s(c.out)}) << u8(s(c.in));
+        EXPECT_EQ(convClipUni(w.ctx), std::optional<QString>(s(c.out))) << u8(s(c.in));
     }
+    EXPECT_TRUE(clipboard.written.isEmpty());
 }
 
-TEST_F(Paste, TextWithoutLettersLeavesTheClipboardAlone)
+TEST_F(Paste, TextWithoutLettersIsPastedAsItIs)
 {
     for (const char16_t* text : {u"saluton cxu", u"日本語です。", u"e\u0302 u\u0302 ñ", u""}) {
         clipboard.unicode = s(text);
         EXPECT_FALSE(convClipUni(w.ctx)) << u8(s(text));
+        EXPECT_EQ(convClip(w.ctx), std::optional<QString>(s(text))) << u8(s(text));
     }
     clipboard.unicode.reset();
     EXPECT_FALSE(convClipUni(w.ctx));
+    EXPECT_FALSE(convClip(w.ctx)); // no text at all
     EXPECT_TRUE(clipboard.written.isEmpty());
 }
 
@@ -52,8 +54,7 @@ TEST_F(Paste, TheWholeOfALongTextIsConverted)
         text += QStringLiteral(u"ĉu vi? ");
     text += QStringLiteral(u"ŭ");
     clipboard.unicode = text;
-    ASSERT_TRUE(convClipUni(w.ctx));
-    const QString out = clipboard.written.value(0);
+    const QString out = convClipUni(w.ctx).value_or(QString());
     EXPECT_TRUE(out.endsWith(QStringLiteral("cxu vi? ux")));
     EXPECT_EQ(out.count(QStringLiteral("cxu")), text.count(QStringLiteral(u"ĉu")));
     EXPECT_EQ(out.size(), text.size() + text.count(QStringLiteral(u"ĉ")) + 1);
@@ -73,10 +74,9 @@ TEST_F(Paste, Latin3BytesBecomeCircumflexNotation)
     };
     for (const Row& r : rows) {
         clipboard.raw = r.bytes;
-        clipboard.written.clear();
-        EXPECT_TRUE(convClipAnsi(w.ctx)) << r.bytes.toHex().toStdString();
-        EXPECT_EQ(clipboard.written, QStringList{s(r.out)}) << r.bytes.toHex().toStdString();
+        EXPECT_EQ(convClipAnsi(w.ctx), std::optional<QString>(s(r.out))) << r.bytes.toHex().toStdString();
     }
+    EXPECT_TRUE(clipboard.written.isEmpty());
 }
 
 TEST_F(Paste, EightBitTextInAnotherEncodingIsNeverRewritten)
@@ -103,13 +103,11 @@ TEST_F(Paste, EightBitTextIsTriedOnlyWhenTheUnicodeTextHadNothing)
     // What a desktop clipboard shows for Latin-3 bytes: the Unicode form has no letters.
     clipboard.unicode = QStringLiteral(u"\uFFFDu vi");
     clipboard.raw = QByteArray("\xE6u vi");
-    convClip(w.ctx);
-    EXPECT_EQ(clipboard.written, QStringList{QStringLiteral("c^u vi")});
+    EXPECT_EQ(convClip(w.ctx), std::optional<QString>(QStringLiteral("c^u vi")));
 
-    clipboard.written.clear();
     clipboard.unicode = QStringLiteral(u"ĉu");
-    convClip(w.ctx);
-    EXPECT_EQ(clipboard.written, QStringList{QStringLiteral("cxu")});
+    EXPECT_EQ(convClip(w.ctx), std::optional<QString>(QStringLiteral("cxu")));
+    EXPECT_TRUE(clipboard.written.isEmpty());
 }
 
 TEST_F(Paste, TheTablesHoldTheirRows)
@@ -140,7 +138,7 @@ TEST_F(Paste, F1EmptiesTheBoxResetsTheStateAndPastesConvertedText)
     clipboard.unicode = QStringLiteral(u"ĉu vi parolas\r\nEsperanton?");
     F1_Click(w.ctx);
     EXPECT_EQ(w.textBox.content, QStringLiteral("cxu vi parolas\r\nEsperanton?"));
-    EXPECT_EQ(clipboard.unicode, std::optional<QString>(w.textBox.content));
+    EXPECT_TRUE(clipboard.written.isEmpty()); // the clipboard stays as the other program left it
     EXPECT_EQ(w.textBox.start, 0);
     EXPECT_EQ(w.textBox.selected, 0);
     EXPECT_EQ(st.filePath, QString());
@@ -156,7 +154,7 @@ TEST_F(Paste, F1EmptiesTheBoxResetsTheStateAndPastesConvertedText)
     EXPECT_EQ(w.view.status.value(0), QStringLiteral(" 27"));
 }
 
-TEST_F(Paste, TheAccessKeyOnlyClearsAndNothingOnTheClipboardLeavesAnEmptyBox)
+TEST_F(Paste, TheAccessKeyOnlyClears)
 {
     w.textBox.setText(QStringLiteral("old"));
     clipboard.unicode = QStringLiteral(u"ĉu");
@@ -164,13 +162,29 @@ TEST_F(Paste, TheAccessKeyOnlyClearsAndNothingOnTheClipboardLeavesAnEmptyBox)
     EXPECT_EQ(w.textBox.content, QString());
     EXPECT_TRUE(clipboard.written.isEmpty());
     EXPECT_EQ(w.ctx.state.lineSegmentFromTop, 1);
+}
 
-    w.textBox.setText(QStringLiteral("old"));
-    clipboard.unicode.reset(); // an image, or nothing
-    clipboard.raw.clear();
-    pst_Click(w.ctx);
-    EXPECT_EQ(w.textBox.content, QString());
-    EXPECT_EQ(w.ctx.state.readStart, 0);
+// An image, an empty text or nothing at all: the text box, the open file and the reading
+// start stay, and the Japanese voice says that there was no text.
+TEST_F(Paste, WithoutTextOnTheClipboardTheBoxStaysAndTheVoiceSaysWhy)
+{
+    for (const std::optional<QString>& onClipboard : {std::optional<QString>(), std::optional<QString>(QString())}) {
+        FakeWorld world;
+        world.textBox.setText(QStringLiteral("old text"));
+        world.textBox.setSelection(4, 0);
+        world.ctx.state.filePath = QStringLiteral("/home/u/a.txt");
+        world.ctx.state.readStart = 4;
+        world.clipboard.unicode = onClipboard;
+        pst_Click(world.ctx);
+        EXPECT_EQ(world.textBox.content, QStringLiteral("old text"));
+        EXPECT_EQ(world.textBox.start, 4);
+        EXPECT_EQ(world.ctx.state.filePath, QStringLiteral("/home/u/a.txt"));
+        EXPECT_EQ(world.ctx.state.readStart, 4);
+        ASSERT_FALSE(world.character.calls.isEmpty());
+        EXPECT_TRUE(world.character.calls.contains(QStringLiteral("id:1041"))) << u8s(world.character.calls).front();
+        EXPECT_TRUE(world.character.calls.last().endsWith(QString::fromUtf16(noTextMessage.data(), qsizetype(noTextMessage.size()))))
+            << u8(world.character.calls.last());
+    }
 }
 
 } // namespace

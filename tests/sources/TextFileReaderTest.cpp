@@ -7,6 +7,7 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -75,8 +76,6 @@ TEST_F(Reader, BytesThatAreNoCharacterBecomeReplacementCharacters)
               (QStringList{QStringLiteral(u"あ\uFFFD"), QStringLiteral(u"x\uFFFD\uFFFD")}));
     // UTF-16 with an odd byte at the end.
     EXPECT_EQ(lines(QByteArray("\xFF\xFE" "a\0b", 5)), (QStringList{QStringLiteral(u"a\uFFFD")}));
-    // Zero bytes are characters like others.
-    EXPECT_EQ(lines(QByteArray("a\0b\r\n\0", 6)), (QStringList{QString::fromUtf16(u"a\0b", 3), QString(QChar(0))}));
 }
 
 TEST_F(Reader, LinesEndAtCrLfLoneCrAndLoneLf)
@@ -112,25 +111,90 @@ TEST_F(Reader, AnOverlongLineIsCutIntoLinesTheTextBoxTakes)
     const int n = TextBox::longestLine;
     EXPECT_EQ(lines(QByteArray(n * 2 + 3, 'a') + "\r\nb"),
               (QStringList{QString(n, u'a'), QString(n, u'a'), QStringLiteral("aaa"), QStringLiteral("b")}));
-    // A file of zero bytes without a line end.
-    EXPECT_EQ(lines(QByteArray(n + 1, '\0')).size(), 2);
+    // A file without a line end.
+    EXPECT_EQ(lines(QByteArray(n + 1, 'x')).size(), 2);
     // The cut never parts a surrogate pair.
     const QString face = QStringLiteral(u"\U0001F600");
     const QStringList cut = lines((QString(n - 1, u'x') + face + QStringLiteral("y")).toUtf8());
     EXPECT_EQ(cut, (QStringList{QString(n - 1, u'x'), face + QStringLiteral("y")}));
 }
 
+// One stray byte does not garble a whole file: the evidence of all its bytes decides.
+TEST_F(Reader, TheWholeFileDecidesItsEncoding)
+{
+    struct Row {
+        const char* what;
+        QByteArray bytes;
+        Enc encoding;
+        const char16_t* firstLine;
+        qint64 badBytes;
+    };
+    const QString esperanto = QStringLiteral(u"Ĉu vi ŝatas ĝin? Jes, ĉiam, ĉiutage, ankaŭ hodiaŭ.\r\n");
+    QStringEncoder latin3("ISO-8859-3");
+    QStringEncoder eucJp("EUC-JP");
+    QStringEncoder latin1("ISO-8859-1");
+    const Row rows[] = {
+        {"UTF-8 with one Latin-1 byte", (esperanto.repeated(3) + QStringLiteral("caf")).toUtf8() + "\xE9\r\n", Enc::Utf8,
+         u"Ĉu vi ŝatas ĝin? Jes, ĉiam, ĉiutage, ankaŭ hodiaŭ.", 1},
+        {"Latin-3 Esperanto", latin3(esperanto.repeated(2)), Enc::Other, u"Ĉu vi ŝatas ĝin? Jes, ĉiam, ĉiutage, ankaŭ hodiaŭ.", 0},
+        {"Latin-3, one word", latin3(QStringLiteral(u"ĉu\r\n")), Enc::Other, u"ĉu", 0},
+        {"EUC-JP", eucJp(QStringLiteral(u"今日は良い天気です。明日は雨が降るでしょう。エスペラントを勉強しています。\r\n")), Enc::Other,
+         u"今日は良い天気です。明日は雨が降るでしょう。エスペラントを勉強しています。", 0},
+        {"Latin-1", latin1(QStringLiteral(u"Le café est très bon. Où est la gare ? À bientôt.\r\n")), Enc::Other,
+         u"Le café est très bon. Où est la gare ? À bientôt.", 0},
+        {"short Shift-JIS", QStringEncoder("Shift_JIS")(QStringLiteral(u"日本語\r\n")), Enc::ShiftJis, u"日本語", 0},
+    };
+    for (const Row& r : rows) {
+        TextFileReader reader(write(r.bytes));
+        ASSERT_TRUE(reader.open()) << r.what;
+        EXPECT_EQ(reader.encoding(), r.encoding) << r.what << " " << reader.encodingName().toStdString();
+        QString line;
+        EXPECT_TRUE(reader.readLine(line));
+        EXPECT_EQ(line, QString::fromUtf16(r.firstLine)) << r.what;
+        EXPECT_EQ(reader.badUtf8Bytes(), r.badBytes) << r.what;
+    }
+}
+
+// Zero bytes or control codes: a program, an image, UTF-16 without its mark.
+TEST_F(Reader, BytesThatAreNoTextAreRefused)
+{
+    QByteArray random;
+    for (int i = 0; i < 5000; ++i)
+        random += char((i * 7919 + i / 7) % 256);
+    const QByteArray rows[] = {
+        random,
+        QByteArray("a\0b\r\n", 5),
+        QStringLiteral("Saluton").toUtf8().prepend('\x01').repeated(20), // one control code in eight bytes
+        QByteArray("S\0a\0l\0u\0t\0o\0n\0", 14),                       // UTF-16 without its mark
+    };
+    for (const QByteArray& bytes : rows) {
+        TextFileReader reader(write(bytes));
+        EXPECT_FALSE(reader.open()) << bytes.left(16).toHex().toStdString();
+        EXPECT_EQ(reader.errorString(), QString::fromUtf16(notTextMessage.data(), qsizetype(notTextMessage.size())));
+    }
+    // Tabs, form feeds, escapes and the DOS end mark are text.
+    TextFileReader text(write(QByteArray("a\tb\fc\x1b[0m\r\n\x1a")));
+    EXPECT_TRUE(text.open()) << text.errorString().toStdString();
+}
+
 TEST_F(Reader, WhatCannotBeReadSaysWhy)
 {
     TextFileReader missing(dir.filePath(QStringLiteral("none.txt")));
     EXPECT_FALSE(missing.open());
-    EXPECT_FALSE(missing.errorString().isEmpty());
+    EXPECT_EQ(missing.errorString(), QStringLiteral(u"ファイルが見つかりません。"));
     TextFileReader folder(dir.path());
     EXPECT_FALSE(folder.open());
-    EXPECT_EQ(folder.errorString(), QStringLiteral("Is a folder"));
+    EXPECT_EQ(folder.errorString(), QStringLiteral(u"フォルダーです。"));
     TextFileReader device(QStringLiteral("/dev/zero"));
     EXPECT_FALSE(device.open());
-    EXPECT_EQ(device.errorString(), QStringLiteral("Not a regular file"));
+    EXPECT_EQ(device.errorString(), QStringLiteral(u"通常のファイルではありません。"));
+    if (geteuid() != 0) { // the superuser reads any file
+        const QString locked = write("x");
+        QFile::setPermissions(locked, QFileDevice::WriteOwner);
+        TextFileReader notPermitted(locked);
+        EXPECT_FALSE(notPermitted.open());
+        EXPECT_EQ(notPermitted.errorString(), QStringLiteral(u"読み取りが許可されていません。"));
+    }
 }
 
 // A file whose reading fails once so many bytes have come from it, as a disk or a
@@ -167,7 +231,7 @@ TEST_F(Reader, AReadErrorPartwayEndsTheTableWithItsCauseNotAsTheFilesEnd)
     ASSERT_TRUE(reader.open()) << reader.errorString().toStdString();
     const FileBlocks blocks = maketable(reader, false);
     EXPECT_EQ(blocks.outcome, FileBlocks::Outcome::ReadFailed);
-    EXPECT_EQ(blocks.error, QStringLiteral("Input/output error"));
+    EXPECT_EQ(blocks.error, QStringLiteral(u"読み込み中にエラーが起きました（Input/output error）。"));
     EXPECT_GT(blocks.tables.lineCount(), 1000); // it did fail partway
 }
 

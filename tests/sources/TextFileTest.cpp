@@ -189,7 +189,7 @@ TEST_F(TextFiles, AFileThatCannotBeOpenedLeavesTheTextAndTheFileShownBefore)
     EXPECT_TRUE(w.textBox.content.endsWith(endMarker + crlf));
 
     EXPECT_FALSE(openFile(w.ctx, dir.path()));
-    EXPECT_EQ(w.dialogs.messages.value(1), QStringLiteral("Is a folder|") + dir.path());
+    EXPECT_EQ(w.dialogs.messages.value(1), QStringLiteral(u"フォルダーです。|") + dir.path());
 }
 
 TEST_F(TextFiles, ManyBlocksAndLinesOpenAndAnyBlockIsShownByNumber)
@@ -303,17 +303,24 @@ TEST_F(TextFiles, AFileOfMoreThanAGibibyteIsNotOpenedAndTheProgramGoesOn)
     EXPECT_EQ(w.events.exitCode, -1);
 }
 
-TEST_F(TextFiles, BinaryFilesOpenAsText)
+// A file that is no text is refused with a message, the text shown stays; one with a few
+// bytes that are no UTF-8 opens, and a message says how many there were.
+TEST_F(TextFiles, BinaryFilesAreRefusedAndStrayBytesCounted)
 {
+    w.textBox.setText(QStringLiteral("mia teksto"));
     QByteArray binary;
     for (int i = 0; i < 200000; ++i)
         binary += char((i * 7919) % 256);
-    ASSERT_TRUE(openFile(w.ctx, write(QStringLiteral("bin.txt"), binary)));
-    EXPECT_GE(st.blockCount, 1);
-    EXPECT_FALSE(w.textBox.content.isEmpty());
-    // Zeros without a line end: lines the text box takes, four blocks.
-    ASSERT_TRUE(openFile(w.ctx, write(QStringLiteral("zeros.txt"), QByteArray(200000, '\0'))));
-    EXPECT_EQ(st.blockCount, 4);
+    const QString path = write(QStringLiteral("bin.txt"), binary);
+    EXPECT_FALSE(openFile(w.ctx, path));
+    EXPECT_EQ(w.dialogs.messages.value(0), QString::fromUtf16(notTextMessage.data(), qsizetype(notTextMessage.size())) + u'|' + path);
+    EXPECT_EQ(w.textBox.content, QStringLiteral("mia teksto"));
+    EXPECT_EQ(st.filePath, QString());
+
+    const QByteArray stray = QStringLiteral(u"Ĉu vi ŝatas ĝin?\r\nJes, ĉiam.\r\n").toUtf8() + "caf\xE9 \xFF\r\n"; // 4 letters, 2 bytes
+    ASSERT_TRUE(openFile(w.ctx, write(QStringLiteral("stray.txt"), stray)));
+    EXPECT_TRUE(w.textBox.content.startsWith(QStringLiteral(u"Ĉu vi ŝatas ĝin?\r\nJes, ĉiam.\r\ncaf\uFFFD \uFFFD\r\n")));
+    EXPECT_EQ(w.dialogs.messages.value(1), badBytesMessage(2));
 }
 
 TEST_F(TextFiles, TheChooserOpensTheChosenFileAndCancelChangesNothing)

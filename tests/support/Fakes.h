@@ -89,6 +89,8 @@ public:
         calls << QStringLiteral("hide");
         return perform(QStringLiteral("hide"));
     }
+    UtteranceHook utteranceHook; // a test calls it as the real character would
+    void setUtteranceHook(UtteranceHook hook) override { utteranceHook = std::move(hook); }
 
 private:
     static CharacterResult notLoaded() { return CharacterResult::otherError(QStringLiteral("not loaded")); }
@@ -209,6 +211,7 @@ public:
     int textBoxResizes = 0;
     bool testMenuVisible = true;
     QMap<QString, int> checkBoxes; // by name; a box not set yet is unticked
+    bool paused = false;
 
     void setCaption(const QString& text) override { caption = text; }
     void setStatus(const QString& textV, const QString& skptV, const QString& readszV,
@@ -232,6 +235,7 @@ public:
     void setTestMenuVisible(bool visible) override { testMenuVisible = visible; }
     int checkBoxValue(const QString& name) const override { return checkBoxes.value(name, 0); }
     void setCheckBoxValue(const QString& name, int value) override { checkBoxes[name] = value; }
+    void setPaused(bool value) override { paused = value; }
 };
 
 // A plain text box: the text, a selection and a focus counter. Line breaks are
@@ -243,7 +247,7 @@ public:
     int selected = 0;
     int focusCount = 0;
     KeyDownHook hook;
-    MouseDownHook mouseHook;
+    PasteHook pasteHook;
 
     QString text() const override { return content; }
     void setText(const QString& t) override
@@ -268,7 +272,14 @@ public:
     }
     void setFocus() override { ++focusCount; }
     void setKeyDownHook(KeyDownHook h) override { hook = std::move(h); }
-    void setMouseDownHook(MouseDownHook h) override { mouseHook = std::move(h); }
+    void setPasteHook(PasteHook h) override { pasteHook = std::move(h); }
+    int highlightStart = -1;
+    int highlightLength = 0;
+    void setHighlight(int start, int length) override
+    {
+        highlightStart = start;
+        highlightLength = length;
+    }
 };
 
 // A context wired to fresh fakes; the character is loaded and set to the Italian engine,

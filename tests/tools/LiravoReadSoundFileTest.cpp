@@ -316,3 +316,26 @@ TEST(LiravoReadSoundFile, AFullDiskEndsWithOneAndLeavesNoFile)
     EXPECT_TRUE(err.contains(QStringLiteral("No space left on device"))) << err.toStdString();
     EXPECT_EQ(p.readAllStandardOutput(), QByteArray()); // the folder is left empty
 }
+
+// A WAV file, written as the speech comes, names the full disk too (no longer "Unknown
+// error") and keeps what fitted, a WAV file to its last header.
+TEST(LiravoReadSoundFile, AFullDiskNamedForAWavFileToo)
+{
+    QTemporaryDir dir;
+    const QString text = writeText(dir, QStringLiteral("longa.txt"), threeChunks());
+    QDir(dir.path()).mkdir(QStringLiteral("disk"));
+    QProcess p;
+    p.start(QStringLiteral("unshare"),
+            {"--mount", "sh", "-c",
+             "mount -t tmpfs -o size=64k tmpfs \"$1\" || exit 77; \"$2\" --lang eo --wav \"$1/f.wav\" \"$3\"; "
+             "code=$?; head -c 4 \"$1/f.wav\"; exit $code",
+             "sh", dir.filePath(QStringLiteral("disk")), QStringLiteral(LIRAVO_BINARY_DIR "/tools/liravo-read/liravo-read"),
+             text});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    if (p.exitCode() == 77 || err.contains(QStringLiteral("unshare failed")))
+        GTEST_SKIP() << "no right to mount a small disk: " << err.toStdString();
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_TRUE(err.contains(QStringLiteral("No space left on device"))) << err.toStdString();
+    EXPECT_EQ(p.readAllStandardOutput(), QByteArray("RIFF"));
+}

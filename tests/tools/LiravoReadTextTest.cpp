@@ -4,7 +4,10 @@
 #include "support/LiravoReadRun.h"
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -70,7 +73,7 @@ TEST(LiravoReadText, PrintsWhatReachesTheCharacterInEveryLanguage)
           R"({"tag": "*Speak ", "text": "now."})", greet, rest}},
         {"de", "Guten Tag. 50% fertig.\n",
          {stop, stop, R"({"tag": "*ID ", "text": " 1031"})", R"({"tag": "*Speak ", "text": "Guten Tag."})",
-          R"({"tag": "*Speak ", "text": "\\Map=\"50,ﾊﾟｰｾﾝﾄ, fertig.\"=\"50% fertig.\"\\ "})", greet, rest}},
+          R"({"tag": "*Speak ", "text": "\\Map=\"50,Prozent, fertig.\"=\"50% fertig.\"\\ "})", greet, rest}},
         {"fr", "Bonjour. Ça va?\n",
          {stop, stop, R"({"tag": "*ID ", "text": " 1036"})", R"({"tag": "*Speak ", "text": "Bonjour."})",
           R"({"tag": "*Speak ", "text": "Ça va?"})", greet, rest}},
@@ -88,6 +91,39 @@ TEST(LiravoReadText, PrintsWhatReachesTheCharacterInEveryLanguage)
         const ReadRun r = liravoRead({"--print", "--lang", c.lang}, c.text);
         EXPECT_EQ(r.exitCode, 0) << c.lang << r.err.toStdString();
         EXPECT_EQ(lines(r.out), c.stream) << c.lang;
+    }
+}
+
+// Each European voice says the symbols of a reading in its own language: it never switches
+// to another language, never spells a character code, and says its own word for "%".
+TEST(LiravoReadText, EachForeignVoiceSaysSymbolsInItsOwnLanguage)
+{
+    struct Voice {
+        const char* lang;
+        const char* id;
+        const char* percent;
+    };
+    const Voice voices[] = {
+        {"en", "1033", "percent"},   {"de", "1031", "Prozent"},    {"fr", "1036", "pour cent"}, {"es", "3082", "por ciento"},
+        {"it", "1040", "per cento"}, {"pt", "1046", "por cento"}, {"nl", "1043", "procent"},
+    };
+    const QByteArray text = "Anna paid $12 on 3/4, 50% + 3 = 53 *\n";
+    for (const Voice& v : voices) {
+        const ReadRun printed = liravoRead({"--print", "--no-end-message", "--lang", v.lang}, text);
+        ASSERT_EQ(printed.exitCode, 0) << v.lang << printed.err.toStdString();
+        QByteArray utterances;
+        for (const QString& line : printed.out.split(u'\n', Qt::SkipEmptyParts)) {
+            if (line.contains(QStringLiteral("*Speak ")))
+                utterances += QJsonDocument::fromJson(line.toUtf8()).object().value(QStringLiteral("text")).toString().toUtf8() + '\n';
+        }
+        const ReadRun said = liravoRead({"--say", "-", "--id", v.id, "--phonemes"}, utterances + v.percent + '\n');
+        ASSERT_EQ(said.exitCode, 0) << v.lang << said.err.toStdString();
+        QStringList phonemes = said.out.split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_GE(phonemes.size(), 2) << v.lang;
+        const QString percent = phonemes.takeLast().remove(u'ˈ').remove(u'ˌ');
+        const QString reading = phonemes.join(u' ');
+        EXPECT_FALSE(reading.contains(u'(')) << v.lang << ": " << reading.toStdString();
+        EXPECT_TRUE(QString(reading).remove(u'ˈ').remove(u'ˌ').contains(percent)) << v.lang << ": " << reading.toStdString();
     }
 }
 
@@ -196,6 +232,7 @@ TEST(LiravoReadText, BadFilesAndOptionsEndWithAMessageAndExitCodeTwo)
         const char* message;
     } cases[] = {
         {"missing file", {"--print", "/nonexistent/text.txt"}, "/nonexistent/text.txt"},
+        {"no text", {"--print", "/proc/self/exe"}, "テキストファイルではありません"},
         {"a folder", {"--print", dir.path()}, "folder"},
         {"unknown language", {"--lang", "klingon"}, "klingon"},
         {"language out of range", {"--lang", "11"}, "--lang"},
@@ -218,9 +255,32 @@ TEST(LiravoReadText, BadFilesAndOptionsEndWithAMessageAndExitCodeTwo)
         SCOPED_TRACE(c.label);
         const ReadRun r = liravoRead(c.arguments);
         EXPECT_EQ(r.exitCode, 2);
-        EXPECT_TRUE(r.err.contains(QLatin1StringView(c.message))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
         EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
     }
+}
+
+// liravo-read decodes a text as the window decodes a file: Shift-JIS and Latin-3 from a
+// file or standard input, and says how many bytes of a UTF-8 text were no character.
+TEST(LiravoReadText, ReadsTextsInTheEncodingsTheWindowReads)
+{
+    QTemporaryDir dir;
+    QFile sjis(dir.filePath(QStringLiteral("sjis.txt")));
+    ASSERT_TRUE(sjis.open(QIODevice::WriteOnly));
+    sjis.write(QStringEncoder("Shift_JIS")(QStringLiteral(u"今日は。\r\n")));
+    sjis.close();
+    const ReadRun japanese = liravoRead({"--print", "--lang", "ja", sjis.fileName()});
+    EXPECT_EQ(japanese.exitCode, 0) << japanese.err.toStdString();
+    EXPECT_TRUE(japanese.out.contains(QStringLiteral(u"今日は。"))) << japanese.out.toStdString();
+
+    const ReadRun latin3 = liravoRead({"--print", "--lang", "eo", "-"}, QStringEncoder("ISO-8859-3")(QStringLiteral(u"Ĉu vi ŝatas ĝin?\n")));
+    EXPECT_EQ(latin3.exitCode, 0) << latin3.err.toStdString();
+    EXPECT_TRUE(latin3.out.contains(QStringLiteral(u"=\\\"Cxu vi sxatas gxin?\\\""))) << latin3.out.toStdString();
+
+    const ReadRun stray = liravoRead({"--no-end-message", "--lang", "eo", "--wav", dir.filePath(QStringLiteral("a.wav")), "-"},
+                                     QStringLiteral(u"Ĉu vi ŝatas ĝin? Jes, ĉiam ").toUtf8() + "caf\xE9.\n");
+    EXPECT_EQ(stray.exitCode, 0) << stray.err.toStdString();
+    EXPECT_TRUE(stray.err.contains(QStringLiteral(u"バイトが 1 個"))) << stray.err.toStdString();
 }
 
 TEST(LiravoReadText, HelpDescribesTheWholeTextMode)

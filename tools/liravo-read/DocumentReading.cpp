@@ -6,7 +6,9 @@
 #include "base/Context.h"
 #include "platform/TextBox.h"
 #include "reading/ReadCommand.h"
+#include "platform/Dialogs.h"
 #include "sources/TextFile.h"
+#include "sources/TextFileReader.h"
 
 #include <algorithm>
 
@@ -15,8 +17,11 @@ bool DocumentReading::open(const TextOptions& options, QString& why)
     blocks_ = options.blocks;
     if (!blocks_) {
         QString text;
-        if (!TextReading::load(options.file, text, why))
+        qint64 badBytes = 0;
+        if (!TextReading::load(options.file, text, why, badBytes))
             return false;
+        if (badBytes > 0)
+            ctx_.dialogs->message(badBytesMessage(badBytes));
         ctx_.textBox->setText(text);
         length_ = text.size();
         return true;

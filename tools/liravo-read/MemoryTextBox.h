@@ -30,7 +30,7 @@ public:
     }
     void setFocus() override {}
     void setKeyDownHook(KeyDownHook) override {}
-    void setMouseDownHook(MouseDownHook) override {}
+    void setPasteHook(PasteHook) override {}
 
 private:
     QString text_;

@@ -17,11 +17,13 @@
 #include "character/SpeechCharacter.h"
 #include "character/espeak/EspeakEngine.h"
 #include "reading/ReadCommand.h"
+#include "sources/TextFileReader.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 namespace {
 
@@ -40,30 +42,40 @@ TextReading::TextReading(QTextStream& out, QTextStream& err)
 {
 }
 
-bool TextReading::load(const QString& file, QString& text, QString& why)
+// The text is decoded as the window decodes a file (sources/TextFileReader): UTF-8,
+// UTF-16, Latin-3 Esperanto, Shift-JIS..., each line followed by CR LF.
+bool TextReading::load(const QString& file, QString& text, QString& why, qint64& badBytes)
 {
-    QFile source;
+    std::optional<TextFileReader> reader;
     if (file == QLatin1StringView("-")) {
+        QFile source;
         if (!source.open(stdin, QIODevice::ReadOnly)) {
             why = QStringLiteral("cannot read standard input");
             return false;
         }
+        reader.emplace(source.readAll());
     } else {
-        source.setFileName(file);
         if (QFileInfo(file).isDir()) {
             why = QStringLiteral("%1 is a folder, not a text file").arg(file);
             return false;
         }
-        if (!source.open(QIODevice::ReadOnly)) {
-            why = QStringLiteral("cannot read %1: %2").arg(file, source.errorString());
-            return false;
-        }
+        reader.emplace(file);
     }
-    text = QString::fromUtf8(source.readAll());
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\n', QStringLiteral("\r\n"));
+    const QString name = file == QLatin1StringView("-") ? QStringLiteral("standard input") : file;
+    if (!reader->open()) {
+        why = QStringLiteral("cannot read %1: %2").arg(name, reader->errorString());
+        return false;
+    }
+    QString line;
+    while (reader->readLine(line)) {
+        text += line;
+        text += QStringLiteral("\r\n");
+    }
+    if (!reader->errorString().isEmpty()) {
+        why = QStringLiteral("cannot read %1: %2").arg(name, reader->errorString());
+        return false;
+    }
+    badBytes = reader->badUtf8Bytes();
     return true;
 }
 

@@ -13,17 +13,19 @@ class DocumentReading;
 // a WAV file), the reading is saved as a sound file (SoundFileSave), or with --print
 // every command that reaches the character is printed as a JSON line. Returns the exit
 // code: 0 when the text was read (and heard), 1 when speaking failed, 2 when the text
-// cannot be read. The text comes from its file, or as raw UTF-8 bytes from standard
-// input.
+// cannot be read. The text comes from its file, or from standard input, decoded as the
+// window decodes a file.
 class TextReading {
 public:
     TextReading(QTextStream& out, QTextStream& err);
 
     int run(const ReadOptions& options);
 
-    // The text of a UTF-8 file: a leading byte-order mark dropped, every LF line end
-    // made CR LF. False with the reason when the file cannot be read.
-    static bool load(const QString& file, QString& text, QString& why);
+    // The text of a file ("-": standard input) as the window reads it: its encoding
+    // found (UTF-8, UTF-16, Latin-3 Esperanto, Shift-JIS ...), every line followed by
+    // CR LF; badBytes counts the bytes of a UTF-8 text that were no character. False
+    // with the reason when it cannot be read or is no text.
+    static bool load(const QString& file, QString& text, QString& why, qint64& badBytes);
 
 private:
     void firstStart(Context& ctx, const ReadOptions& options) const;

@@ -21,7 +21,9 @@ struct Control {
     const char* buddy; // a label's status box, or nullptr
 };
 
-// In tab order. The labels have no size of their own: each reaches to its box.
+// In tab order. The labels have no size of their own: each reaches to its box. The
+// status boxes of the text's length, the reading start and the length read are wide
+// enough for eight digits (a text of tens of millions of characters).
 inline constexpr std::array controls = {
     Control{Kind::Button,    "pst",          u"消去(&D)・貼付",             nullptr,    120,  120, 1380, 255, nullptr},
     Control{Kind::Button,    "hen",          u"読む(&Y)",                   nullptr,   1680,  120,  900, 255, nullptr},
@@ -36,16 +38,18 @@ inline constexpr std::array controls = {
     Control{Kind::Option,    "OptionY(1)",   u"単語(&T)",                   "Frame1",  1200,  240,  900, 255, nullptr},
     Control{Kind::Option,    "OptionY(2)",   u"文(&B)",                     "Frame1",  2160,  240,  825, 255, nullptr},
     Control{Kind::Label,     "Label2",       u"文字数",                     nullptr,    120,  885,  600, 240, "textV"},
-    Control{Kind::StatusBox, "textV",        u"",                           nullptr,    720,  840,  615, 270, nullptr},
-    Control{Kind::Label,     "skptL",        u"開始位置",                   nullptr,   1560,  885,  840, 240, "skptV"},
-    Control{Kind::StatusBox, "skptV",        u"",                           nullptr,   2400,  840,  615, 270, nullptr},
-    Control{Kind::Label,     "Label1",       u"読み上げ文字数",             nullptr,   3120,  885, 1320, 240, "readszV"},
-    Control{Kind::StatusBox, "readszV",      u"",                           nullptr,   4440,  840,  615, 270, nullptr},
-    Control{Kind::Label,     "Label3",       u"設定値",                     nullptr,   5160,  885,  600, 240, "mojisuV"},
-    Control{Kind::StatusBox, "mojisuV",      u"",                           nullptr,   5760,  840,  615, 240, nullptr},
-    Control{Kind::Button,    "Chushi",       u"中止(&A)",                   nullptr,   6600,  840,  760, 255, nullptr},
-    Control{Kind::Button,    "CommandLEFT",  u"←",                         nullptr,   7560,  840,  615, 255, nullptr},
-    Control{Kind::Button,    "CommandRIGHT", u"→ ",                        nullptr,   8280,  840,  615, 255, nullptr},
+    Control{Kind::StatusBox, "textV",        u"",                           nullptr,    720,  840,  900, 270, nullptr},
+    Control{Kind::Label,     "skptL",        u"開始位置",                   nullptr,   1650,  885,  720, 240, "skptV"},
+    Control{Kind::StatusBox, "skptV",        u"",                           nullptr,   2370,  840,  900, 270, nullptr},
+    Control{Kind::Label,     "Label1",       u"読み上げ文字数",             nullptr,   3300,  885, 1260, 240, "readszV"},
+    Control{Kind::StatusBox, "readszV",      u"",                           nullptr,   4560,  840,  900, 270, nullptr},
+    Control{Kind::Label,     "Label3",       u"設定値",                     nullptr,   5490,  885,  540, 240, "mojisuV"},
+    Control{Kind::StatusBox, "mojisuV",      u"",                           nullptr,   6030,  840,  615, 240, nullptr},
+    Control{Kind::Button,    "Chushi",       u"中止(&A)",                   nullptr,   6705,  840,  760, 255, nullptr},
+    // The pause beside Stop; the arrow buttons narrower to make room for it.
+    Control{Kind::Button,    "Ichiji",       u"一時停止(&P)",               nullptr,   7505,  840, 1080, 255, nullptr},
+    Control{Kind::Button,    "CommandLEFT",  u"←",                         nullptr,   8625,  840,  330, 255, nullptr},
+    Control{Kind::Button,    "CommandRIGHT", u"→ ",                        nullptr,   8985,  840,  335, 255, nullptr},
     Control{Kind::TextBox,   "Text1",        u"",                           nullptr,    120, 1320, 9200, 4100, nullptr},
 };
 
@@ -65,6 +69,16 @@ inline constexpr std::array menus = {
     MenuEntry{"fileM",        u"ﾌｧｲﾙ(&F)",                    bar,            nullptr, true,  true},
     MenuEntry{"hiraku",       u"開く(ｺﾓﾝﾀﾞｲｱﾛｸﾞﾎﾞｯｸｽ)",       "fileM",        nullptr, false, true},
     MenuEntry{"hiraku2",      u"開く(音声対応)",              "fileM",        nullptr, false, true},
+    // The files used last, the latest first; their captions are made as the File menu opens.
+    MenuEntry{"saikinM",      u"最近使ったファイル",          "fileM",        nullptr, true,  true},
+    MenuEntry{"saikinMN(0)",  u"",                            "saikinM",      nullptr, false, false},
+    MenuEntry{"saikinMN(1)",  u"",                            "saikinM",      nullptr, false, false},
+    MenuEntry{"saikinMN(2)",  u"",                            "saikinM",      nullptr, false, false},
+    MenuEntry{"saikinMN(3)",  u"",                            "saikinM",      nullptr, false, false},
+    MenuEntry{"saikinMN(4)",  u"",                            "saikinM",      nullptr, false, false},
+    MenuEntry{"saikinMN(5)",  u"",                            "saikinM",      nullptr, false, false},
+    MenuEntry{"saikinMN(6)",  u"",                            "saikinM",      nullptr, false, false},
+    MenuEntry{"saikinMN(7)",  u"",                            "saikinM",      nullptr, false, false},
     MenuEntry{"readN",        u"続きを表示(&N)",              "fileM",        nullptr, false, true},
     MenuEntry{"FLbango",      u"番号を入力して表示",          "fileM",        nullptr, false, true},
     MenuEntry{"kugiriM",      u"ﾏｲﾅｽ記号列",                  "fileM",        nullptr, true,  true},
@@ -94,6 +108,7 @@ inline constexpr std::array menus = {
     MenuEntry{"ichiMN(4)",    u" 4/6",                        "ichi",         nullptr, false, true},
     MenuEntry{"ichiMN(5)",    u" 5/6 ",                       "ichi",         nullptr, false, true},
     MenuEntry{"ichiMN(6)",    u"前回位置",                    "ichi",         nullptr, false, true},
+    MenuEntry{"ichiMN(7)",    u"中止した所",                  "ichi",         nullptr, false, true},
 
     MenuEntry{"mojisuMENU",   u"文字数(&M)",                  bar,            nullptr, true,  true},
     MenuEntry{"mojiMN(0)",    u" 500",                        "mojisuMENU",   nullptr, false, true},
@@ -168,6 +183,7 @@ inline constexpr std::array menus = {
     MenuEntry{"ESCMN(1)",     u"あり",                        "menus(7)",     nullptr, false, true},
     MenuEntry{"kanjiyomi",    u"漢字の読みを添える",          "munuSmian(0)", nullptr, false, true},
     MenuEntry{"kugiriTugi",   u"区切りの終わりで次へ",        "munuSmian(0)", nullptr, false, true},
+    MenuEntry{"hyouji",       u"読んでいる所を表示",          "munuSmian(0)", nullptr, false, true},
     MenuEntry{"menus(8)",     u"初期化",                      "munuSmian(0)", nullptr, false, true},
 
     MenuEntry{"helpmain",     u"ｶﾞｲﾄﾞ(&G)",                   bar,            nullptr, true,  true},

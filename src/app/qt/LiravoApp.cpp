@@ -8,10 +8,12 @@
 #include "app/qt/InstanceLock.h"
 #include "app/qt/JapaneseFonts.h"
 #include "app/qt/LiravoWindow.h"
+#include "app/qt/QtJapanese.h"
 #include "app/qt/StartupTimer.h"
 #include "base/Languages.h"
 #include "character/espeak/EspeakEngine.h"
 #include "platform/IniSettingsFile.h"
+#include "platform/PlaceFile.h"
 #include "character/SpeechCharacter.h"
 #include "character/qt/AudioSinkFactory.h"
 #include "character/qt/ParrotWindow.h"
@@ -24,6 +26,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QTranslator>
 #include <cstdio>
 #include <future>
 #include <memory>
@@ -95,6 +98,9 @@ int runLiravo(int argc, char** argv)
 
     std::future<std::unique_ptr<EspeakEngine>> voiceStarting = std::async(std::launch::async, startVoice);
     QApplication app(argc, argv);
+    QTranslator qtTexts;
+    if (!installJapaneseQtTexts(qtTexts))
+        qWarning("liravo: Qt's Japanese texts (qt6-translations-l10n) are missing: its buttons and file dialog speak English");
     japaneseFonts::substitute();
     QApplication::setFont(japaneseFonts::font(japaneseFonts::gothic, 9));
     const QString programFolder = QCoreApplication::applicationDirPath();
@@ -129,6 +135,8 @@ int runLiravo(int argc, char** argv)
     ctx.keys = &keys;
     ctx.events = &events;
     ctx.settings = &settings;
+    PlaceFile places(PlaceFile::defaultPath());
+    ctx.placeFile = &places;
     ctx.kanji = &KanjiDictionary::installed();
 
     std::optional<LiravoWindow> window;

@@ -17,14 +17,17 @@
 #include "navigation/StartPosition.h"
 #include "platform/qt/MainTextEdit.h"
 #include "platform/qt/QtTextBox.h"
+#include "sources/FilePlaces.h"
 #include "sources/Paste.h"
 #include "sources/TextFile.h"
 #include "sources/qt/FileWindow.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -62,6 +65,8 @@ QLineEdit* statusBox(QWidget* parent)
 {
     auto* box = new QLineEdit(parent);
     box->setReadOnly(true);
+    // The form's own font, so that eight digits fit (the program's default is larger).
+    box->setFont(japaneseFonts::font(japaneseFonts::gothic, 8.25));
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
@@ -121,6 +126,55 @@ protected:
 
 private:
     QAbstractButton* button_;
+};
+
+// Alt+M is the access key of both the option "文字(&M)" and the menu "文字数(&M)", and
+// Qt would only move the focus between the two. The first Alt+M chooses the character
+// unit (and returns to the text box, as Alt+T and Alt+B do); an Alt+M right after it
+// opens the menu. The key is taken before Qt looks for a shortcut (ShortcutOverride).
+class SharedAccessKey : public QObject {
+public:
+    SharedAccessKey(QWidget* window, std::function<void()> first, std::function<void()> second)
+        : QObject(window), window_(window), first_(std::move(first)), second_(std::move(second))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != window_)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool altM = key->key() == Qt::Key_M && (key->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier;
+        if (!altM) {
+            if (type == QEvent::KeyPress && !isModifier(key->key()))
+                pressedBefore_ = false;
+            return false;
+        }
+        event->accept();
+        if (type == QEvent::KeyPress && !key->isAutoRepeat()) {
+            const bool again = pressedBefore_;
+            pressedBefore_ = !again;
+            again ? second_() : first_();
+        }
+        return true;
+    }
+
+private:
+    static bool isModifier(int key)
+    {
+        return key == Qt::Key_Alt || key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Meta;
+    }
+
+    QWidget* window_;
+    std::function<void()> first_;
+    std::function<void()> second_;
+    bool pressedBefore_ = false;
 };
 
 } // namespace
@@ -261,8 +315,10 @@ void LiravoWindow::connectHandlers()
     button("hen", [this] { readOrNextBlock(ctx_); });
     button("modosu", [this] { continueOrNextBlock(ctx_); });
     button("Chushi", [this] { Chushi_Click(ctx_); });
+    button("Ichiji", [this] { Ichiji_Click(ctx_); });
     connectSettings();
     connectNavigation();
+    connectRecentFiles();
     handle("fimigi(0)", [this] {
         ending_ = true;
         fimigi_Click(ctx_, 0);
@@ -273,9 +329,8 @@ void LiravoWindow::connectHandlers()
     handle("closeM", [this] { closeM_Click(ctx_); });
 }
 
-// The text sources: the File menu, the paste (F1 and the button) and the conversion
-// before a context menu opened from the keyboard pastes (the keys and the mouse reach
-// it through the text box's hooks).
+// The text sources: the File menu and the paste (F1 and the button); the text box's own
+// pastes convert through its paste hook.
 SoundSaveDialog* LiravoWindow::soundSave() const
 {
     return soundSave_.data();
@@ -324,14 +379,34 @@ void LiravoWindow::connectSources()
     connect(pst, &QPushButton::clicked, this, [this] { pst_Click(ctx_); });
     pst->installEventFilter(new AccessKeyFilter(pst, [this] { pst_AccessKey(ctx_); }));
 
-    text1_->setBeforeKeyboardContextMenu([this] { convClip(ctx_); });
 }
 
 // The arrow keys and buttons, F2 and F3 (from anywhere in the window: their keys are
 // window shortcuts), the start-position and search menus.
+// "最近使ったファイル": its entries are made anew each time the File menu opens; the
+// submenu is greyed while no file has been used.
+void LiravoWindow::connectRecentFiles()
+{
+    for (int i = 0; i < recentFileCount; ++i) {
+        QAction* entry = action(QStringLiteral("saikinMN(%1)").arg(i));
+        entry->setEnabled(true);
+        connect(entry, &QAction::triggered, this, [this, i] { saikinMN_Click(ctx_, i); });
+    }
+    connect(action(QStringLiteral("fileM"))->menu(), &QMenu::aboutToShow, this, [this] {
+        const QStringList files = recentFiles(ctx_);
+        action(QStringLiteral("saikinM"))->setEnabled(!files.isEmpty());
+        for (int i = 0; i < recentFileCount; ++i) {
+            QAction* entry = action(QStringLiteral("saikinMN(%1)").arg(i));
+            entry->setVisible(i < files.size());
+            entry->setText(i < files.size() ? recentCaption(i, files.at(i)) : QString());
+        }
+    });
+}
+
 void LiravoWindow::connectNavigation()
 {
     watchTextBox(ctx_);
+    followSpeech(ctx_);
     const auto button = [this](const char* name, auto handler) {
         auto* b = static_cast<QPushButton*>(control(QString::fromLatin1(name)));
         b->setEnabled(true);
@@ -380,6 +455,18 @@ void LiravoWindow::connectSettings()
     };
     for (int i = 0; i < arrowKeyUnitCount; ++i)
         button(QStringLiteral("OptionY(%1)").arg(i), [this, i] { OptionY_Click(ctx_, i); });
+    new SharedAccessKey(
+        this,
+        [this] {
+            static_cast<QAbstractButton*>(control(QStringLiteral("OptionY(0)")))->click();
+        },
+        [this] {
+            // Opened as the keyboard opens a menu: on its first entry, which a screen reader says.
+            QAction* title = action(QStringLiteral("mojisuMENU"));
+            menuBar()->setActiveAction(title);
+            if (!title->menu()->actions().isEmpty())
+                title->menu()->setActiveAction(title->menu()->actions().first());
+        });
     for (int i = 0; i < balloonOptionCount; ++i)
         button(QStringLiteral("OPTF1(%1)").arg(i), [this, i] { OPTF1_Click(ctx_, i); });
     button(QString::fromLatin1(slowlyBox.control), [this] { slowly_Click(ctx_); });
@@ -441,6 +528,14 @@ int LiravoWindow::checkBoxValue(const QString& name) const
 void LiravoWindow::setCheckBoxValue(const QString& name, int value)
 {
     static_cast<QCheckBox*>(control(name))->setChecked(value != 0);
+}
+
+void LiravoWindow::setPaused(bool paused)
+{
+    auto* button = static_cast<QPushButton*>(control(QStringLiteral("Ichiji")));
+    const QString next = paused ? QStringLiteral(u"再開") : QStringLiteral(u"一時停止");
+    button->setText(next + QStringLiteral("(&P)"));
+    button->setAccessibleName(next);
 }
 
 // The window's size counts the menu bar with the client area; the frame around it

@@ -38,6 +38,7 @@ public:
     void setTestMenuVisible(bool visible) override;
     int checkBoxValue(const QString& name) const override;
     void setCheckBoxValue(const QString& name, int value) override;
+    void setPaused(bool paused) override;
 
     TextBox& textBox();
     MainTextEdit* textEdit() const { return text1_; }
@@ -61,6 +62,7 @@ private:
     void connectSettings();
     void connectSettingsMenus();
     void connectNavigation();
+    void connectRecentFiles();
     QAction* enable(const QString& name);
     void connectSources();
 

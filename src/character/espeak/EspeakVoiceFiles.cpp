@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <espeak-ng/speak_lib.h>
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,6 +63,12 @@ QStringList EspeakVoiceFiles::defaultFolders()
     return folders;
 }
 
+EspeakVoiceFiles::~EspeakVoiceFiles()
+{
+    for (const int fd : std::as_const(openFiles_))
+        ::close(fd);
+}
+
 bool EspeakVoiceFiles::shortAndLowerCase(const QString& folder)
 {
     return folder == folder.toLower() && QFile::encodeName(folder).size() + 1 + longestFileName <= longestVoicePath;
@@ -72,9 +79,27 @@ QByteArray EspeakVoiceFiles::fileFor(const char* language)
     auto found = files_.constFind(language);
     if (found != files_.constEnd())
         return *found;
-    const QByteArray path = chooseFolder() ? writeFile(language) : QByteArray();
+    QByteArray path = chooseFolder() ? writeFile(language) : QByteArray();
+    if (!path.isEmpty() && !shortAndLowerCase(folder_))
+        path = openedPath(path);
     files_.insert(language, path);
     return path;
+}
+
+// A path espeak-ng cannot take as it is (capitals, too long) reaches the file through a
+// descriptor kept open for the program's life: /proc/self/fd/<n> is short and in lower case.
+QByteArray EspeakVoiceFiles::openedPath(const QByteArray& path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    const QByteArray opened = "/proc/self/fd/" + QByteArray::number(fd);
+    if (!QFileInfo::exists(QFile::decodeName(opened))) { // no /proc
+        ::close(fd);
+        return {};
+    }
+    openFiles_.append(fd);
+    return opened;
 }
 
 bool EspeakVoiceFiles::chooseFolder()
@@ -88,7 +113,7 @@ bool EspeakVoiceFiles::chooseFolder()
         // Another user can make our name in a shared folder first: there only a folder
         // that is ours and closed to others will do.
         const bool shared = path.startsWith(temp + u'/') || path.startsWith(QStringLiteral("/tmp/"));
-        if (shortAndLowerCase(path) && privateFolder(path, shared)) {
+        if (privateFolder(path, shared)) {
             folder_ = path;
             return true;
         }

@@ -12,17 +12,19 @@
 // removed at exit: the program may end with an immediate exit, and the next run needs the
 // files again.
 //
-// espeak-ng lower-cases the path it is given and keeps only its first 59 bytes, so a folder
-// serves only when the whole path stays short and in lower case. The folders tried, in
-// order: the user's cache folder ($XDG_CACHE_HOME/liravo, ~/.cache/liravo), the session's
-// runtime folder ($XDG_RUNTIME_DIR/liravo), and last, for a home folder with a long or
-// capitalised name, one private folder per user in the temporary folder
-// (liravo-voices-<uid>, mode 0700, used only when it is ours). When none serves, the stock
-// voices speak, with their narrower pitch span.
+// The folders tried, in order: the user's cache folder ($XDG_CACHE_HOME/liravo,
+// ~/.cache/liravo), the session's runtime folder ($XDG_RUNTIME_DIR/liravo), and last one
+// private folder per user in the temporary folder (liravo-voices-<uid>, mode 0700, used
+// only when it is ours). espeak-ng lower-cases the path it is given and keeps only its
+// first 59 bytes: a file in a folder whose path has capitals or is long (a home folder
+// named /home/Alice) is handed to it as /proc/self/fd/<n>, through a descriptor kept open
+// while this object lives. When no folder serves, the stock voices speak, with their
+// narrower pitch span.
 class EspeakVoiceFiles {
 public:
     // A voice file line appended to the language's own; the folders to try, in order.
     explicit EspeakVoiceFiles(QByteArray extraLine, QStringList folders = defaultFolders());
+    ~EspeakVoiceFiles();
     EspeakVoiceFiles(const EspeakVoiceFiles&) = delete;
     EspeakVoiceFiles& operator=(const EspeakVoiceFiles&) = delete;
 
@@ -35,17 +37,19 @@ public:
 
     static QStringList defaultFolders();
 
-    // Whether espeak-ng can open every file of ours in this folder.
+    // Whether espeak-ng can open every file of ours in this folder by its path.
     static bool shortAndLowerCase(const QString& folder);
 
 private:
     bool chooseFolder();
     static bool privateFolder(const QString& path, bool shared);
     QByteArray writeFile(const char* language);
+    QByteArray openedPath(const QByteArray& path);
 
     QByteArray extraLine_;
     QStringList candidates_;
     QString folder_;
     bool folderTried_ = false;
     QHash<QByteArray, QByteArray> files_;
+    QList<int> openFiles_;
 };

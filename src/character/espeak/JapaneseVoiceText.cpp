@@ -181,7 +181,7 @@ void JapaneseVoiceText::appendReadings(QStringView piece, QString& out)
     for (qsizetype i = 0; i < morphemes.size();) {
         qsizetype next = i + 1;
         QString reading;
-        if (!numberAt(morphemes, i, next, afterMonth, reading)) {
+        if (!numberAt(morphemes, i, next, afterMonth, reading) && !countedWord(morphemes, i, reading)) {
             const QString before = i > 0 ? morphemes.at(i - 1).surface : QString();
             reading = readingOf(morphemes.at(i).features, morphemes.at(i).surface, before);
             afterMonth = false;
@@ -238,6 +238,50 @@ bool JapaneseVoiceText::numberAt(const QList<Morpheme>& morphemes, qsizetype fir
     afterMonth = counted && morphemes.at(end).surface == u"月";
     next = counted ? end + 1 : end;
     return true;
+}
+
+// A word of the dictionary written as a numeral and a counter keeps its own reading (二分
+// ニブン "halving", 九分 クブ, 何分 ナニブン, 千歳 チトセ, 百足 ムカデ), unless what follows shows a
+// count: 後 and 半 (二分後 ニフンゴ, 九分半), the verbs of time passing (十分かかる, 何分経った);
+// and a numeral and a counter that MeCab takes for an organisation's name (八頭 ヤツガシラ)
+// is a count wherever it stands.
+bool JapaneseVoiceText::countedWord(const QList<Morpheme>& morphemes, qsizetype i, QString& reading)
+{
+    const Morpheme& word = morphemes.at(i);
+    const QStringList& features = word.features;
+    if (features.size() <= posDetailField + 1)
+        return false;
+    const bool organisation = features.at(posDetailField) == u"固有名詞" && features.at(posDetailField + 1) == u"組織";
+    if (!organisation && !countFollows(morphemes, i + 1))
+        return false;
+    for (qsizetype cut = 1; cut < word.surface.size(); ++cut) {
+        const QString counter = word.surface.mid(cut);
+        if (!JapaneseNumbers::isCounter(counter) || !isKanjiNumeral(word.surface.left(cut)))
+            continue;
+        if (const std::optional<SpokenNumber> number = JapaneseNumbers::read(word.surface.left(cut))) {
+            reading = JapaneseNumbers::withCounter(*number, counter);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool JapaneseVoiceText::isKanjiNumeral(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return QStringView(u"一二三四五六七八九十百千何").contains(c); });
+}
+
+bool JapaneseVoiceText::countFollows(const QList<Morpheme>& morphemes, qsizetype i)
+{
+    if (i >= morphemes.size() || morphemes.at(i).blankBefore)
+        return false;
+    const Morpheme& next = morphemes.at(i);
+    if (next.surface == u"後" || next.surface == u"半")
+        return true;
+    constexpr qsizetype baseFormField = 6;
+    return next.features.size() > baseFormField && next.features.at(posField) == u"動詞"
+           && QStringList({QStringLiteral(u"かかる"), QStringLiteral(u"掛かる"), QStringLiteral(u"経つ"), QStringLiteral(u"たつ")})
+                  .contains(next.features.at(baseFormField));
 }
 
 bool JapaneseVoiceText::isNumeral(const Morpheme& morpheme)

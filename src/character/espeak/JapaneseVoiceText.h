@@ -63,6 +63,9 @@ private:
     static void appendWord(const Morpheme& morpheme, const QString& reading, QString& out);
     static bool numberAt(const QList<Morpheme>& morphemes, qsizetype first, qsizetype& next, bool& afterMonth,
                          QString& reading);
+    static bool countedWord(const QList<Morpheme>& morphemes, qsizetype i, QString& reading);
+    static bool isKanjiNumeral(const QString& text);
+    static bool countFollows(const QList<Morpheme>& morphemes, qsizetype i);
     static bool isNumeral(const Morpheme& morpheme);
     static bool isCountedWhat(const QList<Morpheme>& morphemes, qsizetype i);
     static bool separatesDigits(const QList<Morpheme>& morphemes, qsizetype i);

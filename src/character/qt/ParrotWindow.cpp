@@ -1,11 +1,14 @@
 #include "character/qt/ParrotWindow.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
 #include <QTextOption>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -41,6 +44,7 @@ ParrotWindow::ParrotWindow(QWidget* parent)
     greetEnd_.setSingleShot(true);
     connect(&greetEnd_, &QTimer::timeout, this, &ParrotWindow::restPose);
     fitSize();
+    qApp->installEventFilter(this);
 }
 
 void ParrotWindow::setProfile(const CharacterProfile& profile)
@@ -62,11 +66,72 @@ void ParrotWindow::show()
         }
         placed_ = true;
     }
+    hiddenAside_ = false;
     QWidget::show();
+    keepClearOfDialogs();
 }
 
 void ParrotWindow::hide()
 {
+    hiddenAside_ = false;
+    QWidget::hide();
+}
+
+// A dialog that appears, moves, changes size or goes; the parrot's own new size.
+bool ParrotWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Show && type != QEvent::Hide && type != QEvent::Move && type != QEvent::Resize)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && (widget == this || (widget->isWindow() && qobject_cast<QDialog*>(widget))))
+        QTimer::singleShot(0, this, &ParrotWindow::keepClearOfDialogs);
+    return false;
+}
+
+// The first place clear of every dialog on screen: where the parrot stood, then the
+// corners of the screen; none clear, it waits out of sight.
+void ParrotWindow::keepClearOfDialogs()
+{
+    QList<QRect> dialogs;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != this && window->isVisible() && qobject_cast<QDialog*>(window))
+            dialogs.append(window->frameGeometry());
+    }
+    if (dialogs.isEmpty()) {
+        if (movedAside_)
+            move(home_);
+        movedAside_ = false;
+        if (hiddenAside_) {
+            hiddenAside_ = false;
+            QWidget::show();
+        }
+        return;
+    }
+    if (!isVisible() && !hiddenAside_)
+        return;
+    if (!movedAside_ && !hiddenAside_)
+        home_ = pos();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(home_, size());
+    const int right = area.right() - width() - 24;
+    const int bottom = area.bottom() - height() - 24;
+    const int left = area.left() + 24;
+    const int top = area.top() + 24;
+    for (const QPoint place : {home_, QPoint(right, bottom), QPoint(left, bottom), QPoint(right, top), QPoint(left, top)}) {
+        const QRect there(place, frameGeometry().size());
+        if (std::none_of(dialogs.cbegin(), dialogs.cend(), [&](const QRect& d) { return d.intersects(there); })) {
+            if (pos() != place)
+                move(place);
+            movedAside_ = place != home_;
+            if (hiddenAside_) {
+                hiddenAside_ = false;
+                QWidget::show();
+            }
+            return;
+        }
+    }
+    hiddenAside_ = true;
     QWidget::hide();
 }
 
@@ -294,6 +359,8 @@ void ParrotWindow::mousePressEvent(QMouseEvent* event)
 
 void ParrotWindow::mouseMoveEvent(QMouseEvent* event)
 {
-    if (event->buttons() & Qt::LeftButton)
+    if (event->buttons() & Qt::LeftButton) {
         move(event->globalPosition().toPoint() - dragOffset_);
+        movedAside_ = false; // where the user puts it, it stays
+    }
 }

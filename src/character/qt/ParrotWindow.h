@@ -10,7 +10,9 @@
 // never takes the keyboard focus, with the parrot perched on a branch and a speech
 // balloon that shows what it is saying. While it speaks its beak moves; "Greet"
 // raises and waves the wing for the gesture's time, "restpose" puts it back.
-// The window can be dragged with the mouse.
+// The window can be dragged with the mouse. It never covers a dialog: while one is on
+// screen the parrot moves to a corner clear of it (or, when there is none, out of sight),
+// and comes back when the dialog is gone.
 class ParrotWindow : public QWidget, public CharacterView {
     Q_OBJECT
 public:
@@ -26,11 +28,13 @@ public:
     bool isGreeting() const { return greeting_; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void keepClearOfDialogs();
     void tick();
     void restPose();
     void fitSize();
@@ -51,4 +55,7 @@ private:
     QTimer greetEnd_;
     QPoint dragOffset_;
     bool placed_ = false;
+    QPoint home_;               // where the parrot stood before a dialog moved it
+    bool movedAside_ = false;   // it stands elsewhere for a dialog
+    bool hiddenAside_ = false;  // no corner was clear: hidden until the dialog goes
 };

@@ -2,7 +2,8 @@
 
 #include "platform/TextBox.h"
 
-#include <QContextMenuEvent>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextCursor>
@@ -97,6 +98,14 @@ void MainTextEdit::inputMethodEvent(QInputMethodEvent* event)
 
 void MainTextEdit::insertFromMimeData(const QMimeData* source)
 {
+    if (pasteText_ && source && source == QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard)) {
+        if (const std::optional<QString> text = pasteText_()) {
+            QTextCursor cursor = textCursor();
+            cursor.insertText(asParagraphs(*text));
+            setTextCursor(cursor);
+            return;
+        }
+    }
     if (!source || !source->hasText()) {
         QPlainTextEdit::insertFromMimeData(source);
         return;
@@ -104,11 +113,4 @@ void MainTextEdit::insertFromMimeData(const QMimeData* source)
     QTextCursor cursor = textCursor();
     cursor.insertText(asParagraphs(source->text()));
     setTextCursor(cursor);
-}
-
-void MainTextEdit::contextMenuEvent(QContextMenuEvent* event)
-{
-    if (beforeContextMenu_ && event->reason() != QContextMenuEvent::Mouse)
-        beforeContextMenu_();
-    QPlainTextEdit::contextMenuEvent(event);
 }

@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 
 #include <functional>
+#include <optional>
 
 // The main text box's editor. It holds any amount of text: a whole paste, a whole
 // file block. Whatever comes in (pasted, dropped, composed, set by the program) has
@@ -22,11 +23,9 @@ public:
     // Characters held, each line break counted twice.
     int crlfLength() const;
 
-    // Runs just before a context menu opened from the keyboard (the menu key,
-    // Shift+F10), so that the menu's Paste takes what the hook left on the clipboard.
-    // One opened by the right button follows the mouse press, which the text box's
-    // mouse hook has seen already.
-    void setBeforeKeyboardContextMenu(std::function<void()> hook) { beforeContextMenu_ = std::move(hook); }
+    // The text a paste from the clipboard puts in, in place of the clipboard's own
+    // (TextBox::PasteHook). A drop or a paste of the mouse selection is left alone.
+    void setPasteText(std::function<std::optional<QString>()> text) { pasteText_ = std::move(text); }
 
     // The text as the editor stores it: line breaks as single "\n", long lines cut,
     // never inside a surrogate pair.
@@ -36,11 +35,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     // Right or Left without modifiers over a selection; false for any other key.
     bool stepFromSelection(QKeyEvent* event);
 
-    std::function<void()> beforeContextMenu_;
+    std::function<std::optional<QString>()> pasteText_;
 };

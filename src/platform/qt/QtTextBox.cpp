@@ -4,6 +4,8 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QTextLayout>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <algorithm>
@@ -131,14 +133,42 @@ void QtTextBox::setFocus()
     edit_->setFocus(Qt::OtherFocusReason);
 }
 
+void QtTextBox::setHighlight(int start, int length)
+{
+    QList<QTextEdit::ExtraSelection> marks;
+    const int total = this->length();
+    if (start >= 0 && length > 0 && start < total) {
+        QTextEdit::ExtraSelection mark;
+        mark.cursor = QTextCursor(document());
+        mark.cursor.setPosition(toPosition(start));
+        mark.cursor.setPosition(toPosition(std::min(start + length, total)), QTextCursor::KeepAnchor);
+        // Dark text on light yellow: seen by eyes that see little, whatever the theme.
+        mark.format.setBackground(QColor(255, 236, 120));
+        mark.format.setForeground(Qt::black);
+        marks << mark;
+        // Scrolled by the scroll bar alone (a line at a time in this editor), never by the
+        // caret: the words being said stand two lines below the top.
+        QTextCursor first(document());
+        first.setPosition(mark.cursor.selectionStart());
+        const QRect at = edit_->cursorRect(first);
+        if (at.top() < 0 || at.bottom() > edit_->viewport()->height()) {
+            const QTextBlock block = first.block();
+            const QTextLine line = block.layout()->lineForTextPosition(first.positionInBlock());
+            const int lineNumber = block.firstLineNumber() + (line.isValid() ? line.lineNumber() : 0);
+            edit_->verticalScrollBar()->setValue(std::max(lineNumber - 2, 0));
+        }
+    }
+    edit_->setExtraSelections(marks);
+}
+
 void QtTextBox::setKeyDownHook(KeyDownHook hook)
 {
     hook_ = std::move(hook);
 }
 
-void QtTextBox::setMouseDownHook(MouseDownHook hook)
+void QtTextBox::setPasteHook(PasteHook hook)
 {
-    mouseHook_ = std::move(hook);
+    edit_->setPasteText(std::move(hook));
 }
 
 bool QtTextBox::eventFilter(QObject* watched, QEvent* event)
@@ -147,10 +177,6 @@ bool QtTextBox::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         if (hook_(key->key(), int(key->modifiers())))
             return true;
-    }
-    if (watched == edit_->viewport() && event->type() == QEvent::MouseButtonPress && mouseHook_) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        mouseHook_(int(mouse->buttons()), int(mouse->modifiers()));
     }
     return QObject::eventFilter(watched, event);
 }

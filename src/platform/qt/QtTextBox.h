@@ -28,8 +28,9 @@ public:
     void setSelection(int start, int length) override;
 
     void setFocus() override;
+    void setHighlight(int start, int length) override;
     void setKeyDownHook(KeyDownHook hook) override;
-    void setMouseDownHook(MouseDownHook hook) override;
+    void setPasteHook(PasteHook hook) override;
 
     // The program's offset (CR LF) of an editor position, and back. An offset
     // between the CR and the LF of a line break falls on the line's end.
@@ -44,5 +45,4 @@ private:
 
     MainTextEdit* edit_;
     KeyDownHook hook_;
-    MouseDownHook mouseHook_;
 };

@@ -139,12 +139,44 @@ struct EndToEndProgram : ::testing::Test {
         return result;
     }
 
-    void focusWindow() { tool(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}); }
+    // Gives the main window the keyboard (there is no window manager to do it), once it is
+    // on the screen: a window still being mapped would refuse it and lose the keys. A
+    // message at start comes before the window, and is answered first.
+    void focusWindow()
+    {
+        endToEnd::waitUntil([this] {
+            if (!dialog().isEmpty())
+                return true;
+            tool(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+            return tool(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).out.trimmed() == window;
+        });
+    }
 
     void keys(const QStringList& presses)
     {
         for (const QString& k : presses)
             tool(QStringLiteral("xdotool"), {QStringLiteral("key"), k});
+    }
+
+    // Waits until the program has handled every key sent before: the file menu, opened by
+    // a key sent after them, shows only then. The first Escape closes it, the second
+    // leaves the menu bar, and the keys go to the window's focus again.
+    void settle()
+    {
+        keys({QStringLiteral("alt+f")});
+        // The menu's window bears the program's name only in its _NET_WM_NAME, which
+        // xdotool's search does not look at.
+        const bool shown = endToEnd::waitUntil([this] {
+            const QStringList found = tool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                                       QStringLiteral("--classname"), QStringLiteral("^liravo$")})
+                                          .out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            for (const QString& id : found)
+                if (tool(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id}).out.trimmed() == u"liravo")
+                    return true;
+            return false;
+        });
+        keys({QStringLiteral("Escape"), QStringLiteral("Escape")});
+        ASSERT_TRUE(shown) << "the file menu did not show";
     }
 
     // The program's dialog on the screen (titled "LIRAVO"; the search ignores case, and

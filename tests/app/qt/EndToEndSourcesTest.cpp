@@ -24,6 +24,20 @@ struct EndToEndSources : EndToEndProgram {
                                        target, QStringLiteral("-i")},
              bytes);
     }
+    // The clipboard's bytes as the given target.
+    QByteArray clipboardBytes(const QString& target)
+    {
+        return tool(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o"),
+                                              QStringLiteral("-t"), target})
+            .out.toUtf8();
+    }
+    // A paste key, and the wait until the program has pasted: the clipboard must not
+    // change before it has read it.
+    void paste(const QString& key)
+    {
+        keys({key});
+        ASSERT_NO_FATAL_FAILURE(settle());
+    }
     // What the text box holds: the user adds a mark at its end, then copies it all.
     QString textBoxWithMark()
     {
@@ -40,22 +54,25 @@ TEST_F(EndToEndSources, PastesConvertTheLettersThatOtherProgramsPutOnTheClipboar
     ASSERT_NO_FATAL_FAILURE(start());
     // Unicode text from a web page.
     offer(QStringLiteral(u"Ĉu ŝi “venos”?").toUtf8(), QStringLiteral("UTF8_STRING"));
-    keys({QStringLiteral("F1")});
+    ASSERT_NO_FATAL_FAILURE(paste(QStringLiteral("F1")));
+    // The clipboard stays as the other program put it.
+    EXPECT_EQ(clipboardBytes(QStringLiteral("UTF8_STRING")), QStringLiteral(u"Ĉu ŝi “venos”?").toUtf8());
     EXPECT_EQ(textBoxWithMark(), QStringLiteral("Cxu sxi \"venos\"?!"));
 
     // The 8-bit text of an older mail program: Latin-3 letters.
     offer(QByteArray("\xE6u vi \xFE" "atas \xDD" "n?"), QStringLiteral("text/plain"));
-    keys({QStringLiteral("F1")});
+    ASSERT_NO_FATAL_FAILURE(paste(QStringLiteral("F1")));
     EXPECT_EQ(textBoxWithMark(), QStringLiteral("c^u vi s^atas U~n?!"));
 
     // Ctrl+V converts too, and pastes at the top.
     offer(QStringLiteral(u"ĝis ").toUtf8(), QStringLiteral("UTF8_STRING"));
-    keys({QStringLiteral("ctrl+v")});
+    ASSERT_NO_FATAL_FAILURE(paste(QStringLiteral("ctrl+v")));
+    EXPECT_EQ(clipboardBytes(QStringLiteral("UTF8_STRING")), QStringLiteral(u"ĝis ").toUtf8());
     EXPECT_EQ(textBoxWithMark(), QStringLiteral("gxis c^u vi s^atas U~n?!!"));
 
     // Alt+D only clears.
     offer(QStringLiteral(u"ĝis").toUtf8(), QStringLiteral("UTF8_STRING"));
-    keys({QStringLiteral("alt+d")});
+    ASSERT_NO_FATAL_FAILURE(paste(QStringLiteral("alt+d")));
     EXPECT_EQ(textBoxWithMark(), QStringLiteral("!"));
 }
 

@@ -1,6 +1,7 @@
 #include "base/Context.h"
 #include "app/qt/LiravoWindow.h"
 #include "support/Fakes.h"
+#include "platform/PlaceFile.h"
 #include "platform/qt/MainTextEdit.h"
 
 #include <QAbstractButton>
@@ -8,8 +9,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -52,7 +55,8 @@ TEST_F(WindowFixture, ControlsCarryTheirCaptions)
         {"OPTF1(0)", u"原文"}, {"OPTF1(1)", u"変換後"}, {"Frame1", u"左右矢印キーでの読み上げ"},
         {"OptionY(0)", u"文字(&M)"}, {"OptionY(1)", u"単語(&T)"}, {"OptionY(2)", u"文(&B)"},
         {"slowly", u"単語単位(&V)"}, {"dainari", u">無視(&Q)"}, {"Label2", u"文字数"}, {"skptL", u"開始位置"},
-        {"Label1", u"読み上げ文字数"}, {"Label3", u"設定値"}, {"Chushi", u"中止(&A)"}, {"CommandLEFT", u"←"},
+        {"Label1", u"読み上げ文字数"}, {"Label3", u"設定値"}, {"Chushi", u"中止(&A)"}, {"Ichiji", u"一時停止(&P)"},
+        {"CommandLEFT", u"←"},
         {"CommandRIGHT", u"→ "},
     };
     for (const Caption& c : expected)
@@ -63,15 +67,16 @@ TEST_F(WindowFixture, MenusCarryTheirCaptionsAndKeys)
 {
     const Caption expected[] = {
         {"fileM", u"ﾌｧｲﾙ(&F)"}, {"hiraku", u"開く(ｺﾓﾝﾀﾞｲｱﾛｸﾞﾎﾞｯｸｽ)"}, {"hiraku2", u"開く(音声対応)"},
+        {"saikinM", u"最近使ったファイル"},
         {"readN", u"続きを表示(&N)"}, {"FLbango", u"番号を入力して表示"}, {"kugiriM", u"ﾏｲﾅｽ記号列"},
         {"kugiri(0)", u"区切らない"}, {"kugiri(1)", u"区切る"}, {"fimigi(0)", u"終了(&X)"},
         {"kotoba", u"言語（&L）"}, {"LINgvo(0)", u"日本語・ｴｽﾍﾟﾗﾝﾄ(&N)"}, {"LINgvo(2)", u"エスペラント(&E)"},
         {"LINgvo(10)", u"ローマ字"}, {"ichi", u"開始位置(&I)"}, {"ichiMN(0)", u"先頭 "}, {"ichiMN(3)", u" 3/6 "},
-        {"ichiMN(6)", u"前回位置"}, {"mojisuMENU", u"文字数(&M)"}, {"mojiMN(0)", u" 500"}, {"mojiMN(1)", u"1000 "},
+        {"ichiMN(6)", u"前回位置"}, {"ichiMN(7)", u"中止した所"}, {"mojisuMENU", u"文字数(&M)"}, {"mojiMN(0)", u" 500"}, {"mojiMN(1)", u"1000 "},
         {"mojiMN(5)", u"3000 "}, {"kensaku", u"検索(&K)"}, {"kensakuM(0)", u"新規検索"}, {"kensakuM(1)", u"次を検索"},
         {"munuSmian(0)", u"設定(&S)"}, {"mesflgMB", u"ﾌｧｲﾙ選択時読み上げ"}, {"mesflgM(2)", u"ｵｳﾑ（このｿﾌﾄで）"},
         {"menus(1)", u"外国語ﾋﾟｯﾁ"}, {"menus(4)", u"オウムの表示"}, {"menus(7)", u"Esc送信有無"},
-        {"kanjiyomi", u"漢字の読みを添える"}, {"kugiriTugi", u"区切りの終わりで次へ"}, {"menus(8)", u"初期化"}, {"helpmain", u"ｶﾞｲﾄﾞ(&G)"}, {"helpsb(7)", u"設定状況"}, {"fkMB", u""},
+        {"kanjiyomi", u"漢字の読みを添える"}, {"kugiriTugi", u"区切りの終わりで次へ"}, {"hyouji", u"読んでいる所を表示"}, {"menus(8)", u"初期化"}, {"helpmain", u"ｶﾞｲﾄﾞ(&G)"}, {"helpsb(7)", u"設定状況"}, {"fkMB", u""},
         {"F1", u"クリア＆貼り付け"}, {"F2", u"改行まで後方向に読上げ"}, {"F3", u"改行まで前方向に読み上げ"},
         {"testMB", u"test"}, {"openM", u"open"}, {"openM2", u"open 2"}, {"closeM", u"close"},
     };
@@ -97,7 +102,7 @@ TEST_F(WindowFixture, OnlyImplementedEntriesAreEnabledAndHiddenOnesStayHidden)
 {
     for (const char* name : {"fimigi(0)", "LINgvo(0)", "LINgvo(10)", "mojiMN(2)", "menuGspdT(8)", "menuGPItT(6)",
                              "menuJsdt(0)", "menuJpiT(6)", "peedyMN(1)", "kaisiMN(0)", "owariMN(1)", "ESCMN(1)",
-                             "menus(8)", "kanjiyomi", "kugiriTugi", "helpsb(0)", "helpsb(7)", "ichiMN(0)", "ichiMN(6)", "kensakuM(0)",
+                             "menus(8)", "kanjiyomi", "kugiriTugi", "helpsb(0)", "helpsb(7)", "ichiMN(0)", "ichiMN(6)", "ichiMN(7)", "hyouji", "kensakuM(0)",
                              "kensakuM(1)", "F1", "F2", "F3", "hiraku", "hiraku2", "readN", "FLbango", "kugiri(0)",
                              "kugiri(1)"})
         EXPECT_TRUE(window->action(QString::fromLatin1(name))->isEnabled()) << name;
@@ -127,7 +132,7 @@ TEST_F(WindowFixture, GeometryComesFromTheTwips)
     EXPECT_EQ(window->control(QStringLiteral("OptionY(1)"))->geometry().left(), 80);
     EXPECT_EQ(window->control(QStringLiteral("OptionY(1)"))->width(), 60);
     EXPECT_EQ(window->control(QStringLiteral("OptionY(1)"))->parentWidget()->objectName(), QStringLiteral("Frame1"));
-    EXPECT_EQ(window->control(QStringLiteral("mojisuV"))->geometry(), QRect(384, 56, 41, 16));
+    EXPECT_EQ(window->control(QStringLiteral("mojisuV"))->geometry(), QRect(435, 56, 41, 16));
     EXPECT_EQ(window->control(QStringLiteral("Text1"))->pos(), QPoint(8, 88));
 
     window->setWindowSize(9600, 6300);
@@ -151,6 +156,14 @@ TEST_F(WindowFixture, StatusBoxesAreReadOnlyRightAlignedOnButtonFace)
         EXPECT_TRUE(box->isReadOnly()) << name;
         EXPECT_TRUE(box->alignment() & Qt::AlignRight) << name;
         EXPECT_EQ(box->palette().color(QPalette::Base), box->palette().color(QPalette::Button)) << name;
+    }
+    // A number of eight digits is shown whole: the text, the frame and the box's own margins
+    // (two pixels each side) fit.
+    for (const char* name : {"textV", "skptV", "readszV"}) {
+        auto* box = qobject_cast<QLineEdit*>(window->control(QString::fromLatin1(name)));
+        const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+        EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(QStringLiteral(" 12345678")) + 2 * frame + 4, box->width())
+            << name;
     }
 }
 
@@ -218,7 +231,7 @@ TEST_F(WindowFixture, TabReachesEveryControlInReadingOrder)
     }
     const QStringList expected{"pst", "hen", "modosu", "slowly", "dainari", "OPTF1(0)", "OPTF1(1)",
                                "OptionY(0)", "OptionY(1)", "OptionY(2)", "textV", "skptV", "readszV",
-                               "mojisuV", "Chushi", "CommandLEFT", "CommandRIGHT", "Text1"};
+                               "mojisuV", "Chushi", "Ichiji", "CommandLEFT", "CommandRIGHT", "Text1"};
     QStringList focusable;
     for (const QString& name : order)
         if (expected.contains(name))
@@ -229,3 +242,38 @@ TEST_F(WindowFixture, TabReachesEveryControlInReadingOrder)
 }
 
 } // namespace
+
+// "最近使ったファイル" lists the files used last, the latest first, numbered 1 to 8 as access
+// keys, each with its folder; an entry opens its file. Greyed while no file has been used.
+TEST_F(WindowFixture, RecentFilesAreTheLastEightUsedNumberedAsAccessKeys)
+{
+    QTemporaryDir dir;
+    PlaceFile places(dir.filePath(QStringLiteral("places")));
+    ctx.placeFile = &places;
+    QMenu* file = window->action(QStringLiteral("fileM"))->menu();
+    emit file->aboutToShow();
+    EXPECT_FALSE(window->action(QStringLiteral("saikinM"))->isEnabled());
+
+    const auto name = [&](int i) { return dir.filePath(QStringLiteral("teksto%1.txt").arg(i)); };
+    for (int i = 0; i < 9; ++i)
+        ASSERT_TRUE(places.remember({name(i), 1, 1, 0, 0}));
+    emit file->aboutToShow();
+    EXPECT_TRUE(window->action(QStringLiteral("saikinM"))->isEnabled());
+    QStringList shown;
+    for (QAction* entry : window->action(QStringLiteral("saikinM"))->menu()->actions())
+        if (entry->isVisible())
+            shown << entry->text();
+    ASSERT_EQ(shown.size(), 8);
+    EXPECT_EQ(shown.first(), QStringLiteral("&1 teksto8.txt (%1)").arg(dir.path()));
+    EXPECT_EQ(shown.last(), QStringLiteral("&8 teksto1.txt (%1)").arg(dir.path()));
+
+    QFile text(name(7));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("Saluton.\r\n");
+    text.close();
+    window->action(QStringLiteral("saikinMN(1)"))->trigger();
+    EXPECT_EQ(ctx.state.filePath, name(7));
+    EXPECT_TRUE(window->textBox().text().startsWith(QStringLiteral("Saluton.")));
+    emit file->aboutToShow();
+    EXPECT_EQ(window->action(QStringLiteral("saikinMN(0)"))->text(), QStringLiteral("&1 teksto7.txt (%1)").arg(dir.path()));
+}

@@ -3,7 +3,9 @@
 #include "platform/TextBox.h"
 #include "support/Utterances.h"
 
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -63,4 +65,69 @@ TEST_F(ReadButtons, AccessKeysClickAtOnce)
     w.character.calls.clear();
     QTest::keyClick(window, Qt::Key_A, Qt::AltModifier);
     EXPECT_EQ(w.character.calls, QStringList{"stop"});
+}
+
+// Alt+P pauses from anywhere in the window and resumes when pressed again; the button's
+// caption and the name a screen reader says tell what it will do next, and Stop brings back
+// the pause.
+TEST_F(ReadButtons, AltPPausesAndResumesAndTheButtonSaysWhatComesNext)
+{
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    button("Chushi")->setFocus(); // not the text box
+    QPushButton* pause = button("Ichiji");
+    EXPECT_EQ(pause->text(), QStringLiteral(u"一時停止(&P)"));
+    w.character.calls.clear();
+    QTest::keyClick(window, Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(w.character.calls, QStringList{"pause"});
+    EXPECT_EQ(pause->text(), QStringLiteral(u"再開(&P)"));
+    EXPECT_EQ(pause->accessibleName(), QStringLiteral(u"再開"));
+    QTest::keyClick(window, Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(w.character.calls, (QStringList{"pause", "resume"}));
+    EXPECT_EQ(pause->accessibleName(), QStringLiteral(u"一時停止"));
+
+    QTest::keyClick(window, Qt::Key_P, Qt::AltModifier);
+    QTest::keyClick(window, Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(pause->text(), QStringLiteral(u"一時停止(&P)"));
+}
+
+// The words being said are marked in the text box and scrolled into view; the caret and the
+// selection stay where they are, so a screen reader is not made to speak. Stop takes the mark
+// away, and so does "読んでいる所を表示" turned off.
+TEST_F(ReadButtons, TheWordsBeingSaidAreMarkedWithoutMovingTheCaretOrTheSelection)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QString text;
+    for (int i = 1; i <= 80; ++i)
+        text += QStringLiteral("Linio %1 estas mallonga.\r\n").arg(i);
+    TextBox& box = window->textBox();
+    box.setText(text);
+    const QString line = QStringLiteral("Linio 70 estas mallonga.");
+    const int at = int(text.indexOf(line));
+    box.setSelection(at, int(line.size()));
+    QTest::mouseClick(button("hen"), Qt::LeftButton);
+    const QStringList said = spokenTexts(w.character);
+    ASSERT_EQ(said.size(), 1);
+    auto* edit = static_cast<QPlainTextEdit*>(window->control(QStringLiteral("Text1")));
+    edit->verticalScrollBar()->setValue(0); // the user scrolled to the top meanwhile
+    box.setSelection(3, 2);
+
+    ASSERT_TRUE(w.character.utteranceHook);
+    w.character.utteranceHook(said[0]);
+    const QList<QTextEdit::ExtraSelection> marks = edit->extraSelections();
+    ASSERT_EQ(marks.size(), 1);
+    EXPECT_EQ(marks[0].cursor.selectedText(), line);
+    EXPECT_EQ(box.selStart(), 3);
+    EXPECT_EQ(box.selLength(), 2);
+    EXPECT_TRUE(edit->viewport()->rect().contains(edit->cursorRect(marks[0].cursor))) << "not scrolled into view";
+
+    QTest::mouseClick(button("Chushi"), Qt::LeftButton);
+    EXPECT_TRUE(edit->extraSelections().isEmpty());
+    EXPECT_EQ(w.ctx.places.stoppedAt().start, at);
+
+    w.ctx.state.showReadingPlace = 0;
+    w.character.utteranceHook(said[0]);
+    EXPECT_TRUE(edit->extraSelections().isEmpty());
 }

@@ -5,6 +5,7 @@
 #include "platform/TextBox.h"
 #include "platform/qt/MainTextEdit.h"
 #include "platform/qt/QtClipboard.h"
+#include "sources/Paste.h"
 #include "support/Fakes.h"
 
 #include <QApplication>
@@ -54,7 +55,7 @@ TEST_F(SourcesMenu, F1ClearsAndPastesTheConvertedClipboard)
     clipboard.setText(QStringLiteral(u"ĉu vi parolas “Esperanton”?\r\nJes."));
     QTest::keyClick(window->textEdit(), Qt::Key_F1);
     EXPECT_EQ(box().text(), QStringLiteral("cxu vi parolas \"Esperanton\"?\r\nJes."));
-    EXPECT_EQ(clipboardText(), QStringLiteral("cxu vi parolas \"Esperanton\"?\r\nJes."));
+    EXPECT_EQ(clipboardText(), QStringLiteral(u"ĉu vi parolas “Esperanton”?\r\nJes.")); // as the other program left it
     EXPECT_EQ(box().selStart(), 0);
     EXPECT_EQ(window->windowTitle(), QStringLiteral(u"LIRAVO ver.6.31  (日本語･ｴｽﾍﾟﾗﾝﾄ) "));
     EXPECT_EQ(static_cast<QLineEdit*>(window->control(QStringLiteral("textV")))->text(), QStringLiteral(" 34"));
@@ -63,6 +64,7 @@ TEST_F(SourcesMenu, F1ClearsAndPastesTheConvertedClipboard)
     offer(QByteArray("\xDDnu \xE6i"));
     QTest::keyClick(window->textEdit(), Qt::Key_F1);
     EXPECT_EQ(box().text(), QStringLiteral("U~nu c^i"));
+    EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/plain")), QByteArray("\xDDnu \xE6i"));
 }
 
 TEST_F(SourcesMenu, TheButtonPastesOnAClickAndOnlyClearsOnItsAccessKey)
@@ -73,7 +75,7 @@ TEST_F(SourcesMenu, TheButtonPastesOnAClickAndOnlyClearsOnItsAccessKey)
     box().setText(QStringLiteral("old"));
     QTest::keyClick(window.get(), Qt::Key_D, Qt::AltModifier);
     EXPECT_EQ(box().text(), QString());
-    EXPECT_EQ(clipboardText(), QStringLiteral(u"ŝi")); // not even converted
+    EXPECT_EQ(clipboardText(), QStringLiteral(u"ŝi"));
 
     QTest::mouseClick(pst, Qt::LeftButton);
     EXPECT_EQ(box().text(), QStringLiteral("sxi"));
@@ -102,10 +104,10 @@ TEST_F(SourcesMenu, TheContextMenuPastesConvertedText)
     }
     EXPECT_TRUE(pasted);
     EXPECT_EQ(box().text(), QStringLiteral("<gxis>"));
-    EXPECT_EQ(clipboardText(), QStringLiteral("gxis"));
+    EXPECT_EQ(clipboardText(), QStringLiteral(u"ĝis"));
 }
 
-TEST_F(SourcesMenu, CtrlVConvertsAndPastesAtTheTopAndARightClickConverts)
+TEST_F(SourcesMenu, CtrlVAndShiftInsertPasteConvertedTextAndLeaveTheClipboard)
 {
     box().setText(QStringLiteral("abc"));
     box().setSelection(3, 0);
@@ -113,24 +115,23 @@ TEST_F(SourcesMenu, CtrlVConvertsAndPastesAtTheTopAndARightClickConverts)
     QTest::keyClick(window->textEdit(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(box().text(), QStringLiteral("cxu abc"));
     EXPECT_EQ(w.ctx.state.askTopAtEnd, 1);
+    EXPECT_EQ(clipboardText(), QStringLiteral(u"ĉu "));
 
+    box().setSelection(7, 0);
     clipboard.setText(QStringLiteral(u"ŭ"));
-    QTest::mousePress(window->textEdit()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
-    if (QWidget* menu = QApplication::activePopupWidget())
-        menu->close();
-    // Released again, so that no later test in this process starts with the button held.
-    QTest::mouseRelease(window->textEdit()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
-    EXPECT_EQ(clipboardText(), QStringLiteral("ux"));
+    QTest::keyClick(window->textEdit(), Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(box().text(), QStringLiteral("cxu abcux"));
+    EXPECT_EQ(clipboardText(), QStringLiteral(u"ŭ"));
 }
 
-TEST_F(SourcesMenu, APlainVIsTypedWhereTheCaretIsAndStillConvertsTheClipboard)
+TEST_F(SourcesMenu, APlainVIsTypedWhereTheCaretIsAndTheClipboardStays)
 {
     box().setText(QStringLiteral("salu ton"));
     box().setSelection(4, 0);
     clipboard.setText(QStringLiteral(u"ĵaŭdo"));
     QTest::keyClick(window->textEdit(), Qt::Key_V);
     EXPECT_EQ(box().text(), QStringLiteral("saluv ton"));
-    EXPECT_EQ(clipboardText(), QStringLiteral("jxauxdo"));
+    EXPECT_EQ(clipboardText(), QStringLiteral(u"ĵaŭdo"));
 }
 
 TEST_F(SourcesMenu, NoTextOrAHugeClipboardLosesNothing)
@@ -138,7 +139,9 @@ TEST_F(SourcesMenu, NoTextOrAHugeClipboardLosesNothing)
     QGuiApplication::clipboard()->setImage(QImage(8, 8, QImage::Format_RGB32));
     box().setText(QStringLiteral("old"));
     QTest::keyClick(window->textEdit(), Qt::Key_F1);
-    EXPECT_EQ(box().text(), QString());
+    EXPECT_EQ(box().text(), QStringLiteral("old"));
+    ASSERT_FALSE(w.character.calls.isEmpty());
+    EXPECT_TRUE(w.character.calls.last().endsWith(QString::fromUtf16(noTextMessage.data(), qsizetype(noTextMessage.size()))));
 
     // 50 MB of text (paragraphs as a web page gives them), one letter at the very end.
     const QString paragraph = QStringLiteral("Saluton al cxiuj, mi legas longan tekston. ").repeated(24) + QStringLiteral("\r\n");

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -52,25 +53,20 @@ const QByteArray pitchLine = "pitch 118 165";
 
 } // namespace
 
-TEST(EspeakVoiceFiles, TheFirstShortLowerCaseFolderServesAndAFileIsRewrittenOnlyWhenItDiffers)
+TEST(EspeakVoiceFiles, TheFirstFolderServesAndAFileIsRewrittenOnlyWhenItDiffers)
 {
     ASSERT_TRUE(sharedEspeak().errorText().isEmpty()); // espeak-ng lists the stock voices
     const ScratchFolder scratch(QStringLiteral("choose"));
-    const QString upper = scratch.filePath(QStringLiteral("Voices"));
-    const QString tooLong = scratch.filePath(QString(40, u'x'));
     const QString good = scratch.filePath(QStringLiteral("voices"));
-    EXPECT_FALSE(EspeakVoiceFiles::shortAndLowerCase(upper));
-    EXPECT_FALSE(EspeakVoiceFiles::shortAndLowerCase(tooLong));
     EXPECT_TRUE(EspeakVoiceFiles::shortAndLowerCase(good));
 
-    EspeakVoiceFiles first(pitchLine, {upper, tooLong, good});
+    EspeakVoiceFiles first(pitchLine, {good, scratch.filePath(QStringLiteral("other"))});
     const QByteArray italian = first.fileFor("it");
     EXPECT_EQ(first.folder(), good);
     EXPECT_EQ(QFile::decodeName(italian), QDir(good).filePath(QStringLiteral("liravo-it")));
     EXPECT_TRUE(contentOf(italian).endsWith("\n" + pitchLine + "\n"));
     EXPECT_TRUE(contentOf(italian).contains("language it"));
-    EXPECT_FALSE(QFileInfo::exists(upper));
-    EXPECT_FALSE(QFileInfo::exists(tooLong));
+    EXPECT_FALSE(QFileInfo::exists(scratch.filePath(QStringLiteral("other"))));
     const FileStamp written = stampOf(italian);
 
     // A later run finds the same file and leaves it as it is.
@@ -83,6 +79,25 @@ TEST(EspeakVoiceFiles, TheFirstShortLowerCaseFolderServesAndAFileIsRewrittenOnly
     EXPECT_EQ(changed.fileFor("it"), italian);
     EXPECT_TRUE(contentOf(italian).endsWith("\npitch 100 200\n"));
     EXPECT_EQ(QDir(good).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("liravo-it")});
+}
+
+// A home folder with capitals or a long name keeps the files too: espeak-ng, which would
+// lower-case or cut their path, reads each through a descriptor of ours.
+TEST(EspeakVoiceFiles, AFolderWithCapitalsOrALongPathServesThroughAnOpenFile)
+{
+    ASSERT_TRUE(sharedEspeak().errorText().isEmpty());
+    const ScratchFolder scratch(QStringLiteral("upper"));
+    for (const QString& folder : {scratch.filePath(QStringLiteral("Alice/.cache/liravo")), scratch.filePath(QString(40, u'x'))}) {
+        EXPECT_FALSE(EspeakVoiceFiles::shortAndLowerCase(folder));
+        // The home folder is there before the program comes; its cache folder may not be.
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(folder).path()));
+        EspeakVoiceFiles files(pitchLine, {folder});
+        const QByteArray path = files.fileFor("it");
+        EXPECT_TRUE(path.startsWith("/proc/self/fd/")) << path.toStdString();
+        EXPECT_TRUE(EspeakVoiceFiles::shortAndLowerCase(QFile::decodeName(path)));
+        EXPECT_EQ(files.folder(), folder);
+        EXPECT_TRUE(contentOf(QFile::decodeName(path)).endsWith("\n" + pitchLine + "\n"));
+    }
 }
 
 TEST(EspeakVoiceFiles, AFolderInTheSharedTemporaryFolderServesOnlyWhenNobodyElseCanWriteIt)

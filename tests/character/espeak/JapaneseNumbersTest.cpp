@@ -93,6 +93,29 @@ TEST(JapaneseNumbers, ACounterChangesWithTheNumberBeforeIt)
     EXPECT_EQ(JapaneseNumbers::withCounter(*JapaneseNumbers::read(u"1"), u"日", true), u16(u"ツイタチ"));
 }
 
+// Words of the dictionary written as a numeral and a counter keep their reading as words;
+// what follows them shows where they count (後, 半, time passing), and a numeral and a
+// counter that MeCab takes for an organisation's name count wherever they stand.
+TEST(JapaneseNumbers, DictionaryWordsOfANumeralAndACounterCountOnlyWhereTheContextSays)
+{
+    EspeakEngine& engine = sharedEspeak();
+    const Said cases[] = {
+        {u"意見が二分された", u"イケンガ ニブン サレタ"}, {u"九分九厘", u"クブクリン"},
+        {u"九分通り", u"クブドーリ"},                     {u"何分よろしく", u"ナニブン ヨロシク"},
+        {u"十分です", u"ジューブンデス"},                 {u"千歳空港", u"チトセクーコー"},
+        {u"百足が出た", u"ムカデガ デタ"},                {u"何時までも", u"イツマデモ"},
+        {u"二分後に", u"ニフンゴニ"},                     {u"九分後", u"キューフンゴ"},
+        {u"十分後", u"ジュップンゴ"},                     {u"二分半", u"ニフンハン"},
+        {u"二分かかる", u"ニフン カカル"},                {u"何分かかりますか", u"ナンプン カカリマスカ"},
+        {u"何分経った", u"ナンプン タッタ"},              {u"八頭の馬", u"ハットーノ ウマ"},
+    };
+    for (const Said& c : cases) {
+        const QString said = engine.phonemes(languageId::japanese, u16(c.text));
+        EXPECT_EQ(soundsOf(said), soundsOf(engine.phonemes(languageId::japanese, u16(c.kana))))
+            << qPrintable(u16(c.text) + QStringLiteral(": ") + said);
+    }
+}
+
 // In running text, through MeCab, on what the voice says: each as a Japanese speaker says
 // it, compared with the voice's reading of that kana.
 TEST(JapaneseNumbers, TheVoiceSaysNumbersAndCountersAsJapaneseDoes)

@@ -2,7 +2,10 @@
 #include "character/ToneEngine.h"
 #include "character/qt/ParrotWindow.h"
 
+#include <QDialog>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QTest>
@@ -88,4 +91,32 @@ TEST(ParrotWindow, BalloonShowsTheShownTextOfTheMapTagAndHideComesAfterSpeech)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w.isVisible(); }, 3000));
     EXPECT_EQ(sink.heard.load(), 8 * ToneEngine::samplesPerWord);
     EXPECT_TRUE(w.balloonText().isEmpty());
+}
+
+// A dialog over the parrot's corner (the file chooser's Open button lies there) sends it
+// to a clear corner and back when the dialog goes; a dialog over the whole screen hides it
+// until then.
+TEST(ParrotWindow, NeverCoversADialog)
+{
+    ParrotWindow parrot;
+    parrot.show();
+    QCoreApplication::processEvents();
+    const QPoint home = parrot.pos();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+
+    QDialog chooser;
+    chooser.setGeometry(QRect(screen.center(), screen.bottomRight()));
+    chooser.show();
+    QTRY_VERIFY(!chooser.frameGeometry().intersects(parrot.frameGeometry()));
+    EXPECT_TRUE(parrot.isVisible());
+    chooser.hide();
+    QTRY_COMPARE(parrot.pos(), home);
+
+    QDialog whole;
+    whole.setGeometry(screen);
+    whole.show();
+    QTRY_VERIFY(!parrot.isVisible());
+    whole.hide();
+    QTRY_VERIFY(parrot.isVisible());
+    EXPECT_EQ(parrot.pos(), home);
 }

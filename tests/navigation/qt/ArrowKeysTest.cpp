@@ -5,7 +5,9 @@
 #include "navigation/qt/NavigationWindow.h"
 #include "platform/qt/QtKeySender.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QPushButton>
 
 namespace {
@@ -257,6 +259,30 @@ TEST_F(ArrowKeys, ButtonsStepThroughTheWholeText)
         QTest::mouseClick(window->control(QStringLiteral("CommandLEFT")), Qt::LeftButton);
     EXPECT_EQ(u8s(heard), u8s(textsOf({u"name:d", u"name:c", u"name:\n", u"name:b", u"name:a"})));
     EXPECT_EQ(caret(), 0);
+}
+
+// Alt+M is the access key of the option "文字(&M)" and of the menu "文字数(&M)": the first
+// press chooses the character unit and returns to the text box, as Alt+T and Alt+B do;
+// a second one right after opens the menu.
+TEST_F(ArrowKeys, AltMChoosesTheCharacterUnitThenOpensItsMenu)
+{
+    start(QStringLiteral("abc"), 0, word);
+    QTest::keyClick(window.get(), Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(w.ctx.state.readUnit, word);
+    QTest::keyClick(window->textEdit(), Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(w.ctx.state.readUnit, character);
+    EXPECT_EQ(QApplication::focusWidget(), window->textEdit());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    QTest::keyClick(window->textEdit(), Qt::Key_M, Qt::AltModifier);
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup, static_cast<QWidget*>(window->action(QStringLiteral("mojisuMENU"))->menu()));
+    popup->close();
+    // Another key in between: the next Alt+M chooses the unit again.
+    QTest::keyClick(window->textEdit(), Qt::Key_Right);
+    w.ctx.state.readUnit = sentence;
+    QTest::keyClick(window->textEdit(), Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(w.ctx.state.readUnit, character);
 }
 
 } // namespace

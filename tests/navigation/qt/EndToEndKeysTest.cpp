@@ -110,3 +110,25 @@ TEST_F(EndToEndKeys, WordsByArrowKeysThenLinesByF2AndF3)
     ASSERT_GT(japanese, 0) << log.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(log.at(japanese - 1), QStringLiteral("*ID  1041"));
 }
+
+// Alt+M, the access key of both the option "文字(&M)" and the menu "文字数(&M)": the first
+// press chooses the character unit, so that Right says one character; the second, right
+// after it, opens the menu, whose first entry Return then chooses (stored at once).
+TEST_F(EndToEndKeys, AltMChoosesTheCharacterUnitAndASecondOneOpensItsMenu)
+{
+    ASSERT_NO_FATAL_FAILURE(copyProgram());
+    ASSERT_NO_FATAL_FAILURE(start(programFolder() + QStringLiteral("/liravo")));
+    keys({QStringLiteral("alt+f"), QStringLiteral("Left"), QStringLiteral("Down"), QStringLiteral("Return")});
+    ASSERT_TRUE(endToEnd::waitUntil([this] { return QFile::exists(programFolder() + QStringLiteral("/HozonFL.txt")); }));
+    focusTextBox();
+    typeLine(QStringLiteral("ab cd"));
+    pressForTextBox({QStringLiteral("alt+t")});
+    keys({QStringLiteral("ctrl+Home"), QStringLiteral("alt+m"), QStringLiteral("Right")});
+    EXPECT_EQ(fromCaret(), QStringLiteral("b cd"));
+    keys({QStringLiteral("alt+m"), QStringLiteral("alt+m"), QStringLiteral("Return")});
+    ASSERT_NO_FATAL_FAILURE(end());
+    EXPECT_TRUE(settingsFile().contains(QByteArray("\xE6\x96\x87\xE5\xAD\x97\xE6\x95\xB0= 500"))) << settingsFile().toStdString();
+    const QStringList shown = shownTexts(traceLines());
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.last(), QStringLiteral("a"));
+}

@@ -120,6 +120,26 @@ TEST_F(Search, WithoutATermNothingMoves)
     EXPECT_EQ(w.ctx.state.readStart, 1);
 }
 
+// A term typed with Esperanto letters finds them as a paste stores them (x-notation) as
+// well as written; each hit is said from the hit to the line end, as F2 says it, and F2
+// and F3 go on from there.
+TEST_F(Search, FindsTheLettersAsPastedAndSaysTheLineFromTheHit)
+{
+    start(s(u"Mi lernas.\r\nKaj Cxu vi parolas?\r\nJes, ĉu ne?"), 0, ReadUnit::chunk);
+    w.dialogs.inputs = {s(u"ĉu")};
+    menu(QStringLiteral("kensakuM(0)"));
+    EXPECT_EQ(w.ctx.state.readStart, 16);
+    EXPECT_EQ(box().selectedText(), QStringLiteral("Cxu"));
+    EXPECT_EQ(u8s(heard), u8s(textsOf({u"read:Cxu vi parolas?\r\n"})));
+    menu(QStringLiteral("kensakuM(1)"));
+    EXPECT_EQ(w.ctx.state.readStart, 38);
+    EXPECT_EQ(box().selectedText(), s(u"ĉu"));
+    EXPECT_EQ(u8s(heard), u8s(textsOf({u"read:Cxu vi parolas?\r\n", u"read:cxu ne?"})));
+    // F3 then says what comes before the hit in its line.
+    QTest::keyClick(window.get(), Qt::Key_F3);
+    EXPECT_EQ(u8s(heard).back(), u8(s(u"read:Jes, ")));
+}
+
 TEST_F(Search, OffsetsCountLineBreaksAsTwo)
 {
     start(s(u"Unu\r\nDu\r\nĈu TRI?"), 0, ReadUnit::chunk);

@@ -209,22 +209,24 @@ TEST_F(TextBoxOffsets, ArrowsStepFromTheSelectionLikeTheClassicTextBox)
     }
 }
 
-TEST_F(TextBoxFixture, MouseHookSeesThePressedButtonsBeforeTheEditor)
+// A paste from the clipboard puts in the hook's text, the clipboard staying as it is;
+// without text from the hook the editor pastes as usual.
+TEST_F(TextBoxFixture, APasteTakesTheHooksTextAndLeavesTheClipboard)
 {
-    box.setText(QStringLiteral("abc"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("clip"));
+    box.setText(QStringLiteral("ab"));
+    box.setSelection(1, 0);
+    std::optional<QString> given = QStringLiteral("one\r\ntwo");
+    box.setPasteHook([&] { return given; });
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), QStringLiteral("aone\r\ntwob"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("clip"));
+
+    given.reset();
+    box.setText(QStringLiteral("ab"));
     box.setSelection(2, 0);
-    edit.resize(200, 100);
-    QList<int> buttons;
-    QList<int> caretsSeen;
-    box.setMouseDownHook([&](int pressed, int) {
-        buttons << pressed;
-        caretsSeen << box.selStart();
-    });
-    QTest::mouseClick(edit.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(1, 5));
-    QTest::mousePress(edit.viewport(), Qt::RightButton, Qt::NoModifier, QPoint(1, 5));
-    QTest::mouseRelease(edit.viewport(), Qt::RightButton, Qt::NoModifier, QPoint(1, 5));
-    EXPECT_EQ(buttons, (QList<int>{Qt::LeftButton, Qt::RightButton}));
-    EXPECT_EQ(caretsSeen.first(), 2);
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), QStringLiteral("abclip"));
 }
 
 } // namespace
