@@ -115,13 +115,14 @@ TEST_F(Guide, ReportShowsEveryOtherChoice)
     s.splitOnDashes = 1;
     kanjiyomi_Click(w.ctx);
     kugiriTugi_Click(w.ctx);
+    hyouji_Click(w.ctx);
     w.view.checkBoxes["dainari"] = 1;
     EXPECT_EQ(settingsReport(w.ctx), reportOf({QStringLiteral(u"ローマ字"), QStringLiteral(" 230"),
                                                QStringLiteral(" 230"), QStringLiteral(" 60"), QStringLiteral(" 100"),
                                                QStringLiteral(u"読み上げる時"), QStringLiteral(u"あり"),
                                                QStringLiteral(u"なし"), QStringLiteral(u"する"), unticked, ticked,
                                                QStringLiteral(" 5000"), QStringLiteral(u"区切る"), QStringLiteral(u"添える"),
-                                               QStringLiteral(u"する")}));
+                                               QStringLiteral(u"する"), QStringLiteral(u"しない")}));
 }
 
 TEST(GuideHelpers, CheckBoxStatesAndDefaultValues)
@@ -175,7 +176,7 @@ TEST_F(Guide, ReportIsReadByTheJapaneseVoiceWithTheLanguageSetToEnglish)
     EXPECT_TRUE(calls.contains(QStringLiteral("id:1041"))) << calls.join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(calls.contains(QStringLiteral("id:1033")));
     const QStringList spoken = spokenTexts(w.character);
-    ASSERT_EQ(spoken.size(), 17) << spoken.join(QLatin1Char('|')).toStdString(); // 16 lines and the end phrase
+    ASSERT_EQ(spoken.size(), 18) << spoken.join(QLatin1Char('|')).toStdString(); // 17 lines and the end phrase
     EXPECT_EQ(spoken.first(), QStringLiteral(u"●現在の設定値"));
     EXPECT_EQ(spoken.at(1), QStringLiteral(u"対象言語：英語"));
     EXPECT_EQ(spoken.at(13), QStringLiteral(u"ﾌｧｲﾙ内のﾏｲﾅｽ記号列：区切らない"));

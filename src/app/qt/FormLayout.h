@@ -38,18 +38,19 @@ inline constexpr std::array controls = {
     Control{Kind::Option,    "OptionY(1)",   u"単語(&T)",                   "Frame1",  1200,  240,  900, 255, nullptr},
     Control{Kind::Option,    "OptionY(2)",   u"文(&B)",                     "Frame1",  2160,  240,  825, 255, nullptr},
     Control{Kind::Label,     "Label2",       u"文字数",                     nullptr,    120,  885,  600, 240, "textV"},
-    Control{Kind::StatusBox, "textV",        u"",                           nullptr,    720,  840,  900, 270, nullptr},
-    Control{Kind::Label,     "skptL",        u"開始位置",                   nullptr,   1650,  885,  720, 240, "skptV"},
-    Control{Kind::StatusBox, "skptV",        u"",                           nullptr,   2370,  840,  900, 270, nullptr},
-    Control{Kind::Label,     "Label1",       u"読み上げ文字数",             nullptr,   3300,  885, 1260, 240, "readszV"},
-    Control{Kind::StatusBox, "readszV",      u"",                           nullptr,   4560,  840,  900, 270, nullptr},
-    Control{Kind::Label,     "Label3",       u"設定値",                     nullptr,   5490,  885,  540, 240, "mojisuV"},
-    Control{Kind::StatusBox, "mojisuV",      u"",                           nullptr,   6030,  840,  615, 240, nullptr},
-    Control{Kind::Button,    "Chushi",       u"中止(&A)",                   nullptr,   6705,  840,  760, 255, nullptr},
-    // The pause beside Stop; the arrow buttons narrower to make room for it.
-    Control{Kind::Button,    "Ichiji",       u"一時停止(&P)",               nullptr,   7505,  840, 1080, 255, nullptr},
-    Control{Kind::Button,    "CommandLEFT",  u"←",                         nullptr,   8625,  840,  330, 255, nullptr},
-    Control{Kind::Button,    "CommandRIGHT", u"→ ",                        nullptr,   8985,  840,  335, 255, nullptr},
+    Control{Kind::StatusBox, "textV",        u"",                           nullptr,    720,  840, 1065, 270, nullptr},
+    Control{Kind::Label,     "skptL",        u"開始位置",                   nullptr,   1815,  885,  720, 240, "skptV"},
+    Control{Kind::StatusBox, "skptV",        u"",                           nullptr,   2535,  840, 1065, 270, nullptr},
+    Control{Kind::Label,     "Label1",       u"読み上げ文字数",             nullptr,   3630,  885, 1260, 240, "readszV"},
+    Control{Kind::StatusBox, "readszV",      u"",                           nullptr,   4890,  840, 1065, 270, nullptr},
+    Control{Kind::Label,     "Label3",       u"設定値",                     nullptr,   5985,  885,  540, 240, "mojisuV"},
+    Control{Kind::StatusBox, "mojisuV",      u"",                           nullptr,   6525,  840,  615, 240, nullptr},
+    Control{Kind::Button,    "Chushi",       u"中止(&A)",                   nullptr,   7170,  840,  735, 255, nullptr},
+    // The pause beside Stop; the arrow buttons, which hold one arrow each, narrower to make
+    // room for it in the window's width.
+    Control{Kind::Button,    "Ichiji",       u"一時停止(&P)",               nullptr,   7935,  840, 1080, 255, nullptr},
+    Control{Kind::Button,    "CommandLEFT",  u"←",                         nullptr,   9045,  840,  255, 255, nullptr},
+    Control{Kind::Button,    "CommandRIGHT", u"→ ",                        nullptr,   9315,  840,  255, 255, nullptr},
     Control{Kind::TextBox,   "Text1",        u"",                           nullptr,    120, 1320, 9200, 4100, nullptr},
 };
 
