@@ -420,7 +420,10 @@ void PulseSink::cork(bool corked)
     corked_ = corked;
 }
 
-// Drops every sample not yet heard: ours, and those the server holds.
+// Drops every sample not yet heard: ours, and those the server holds. A stream stopped in the
+// middle of its sound is replaced by a new one: flushed and corked, the server still kept a few
+// milliseconds of what it had rendered of it and played them, a click, when the next utterance
+// uncorked it (at the ear, one Read in four began so after a Stop).
 void PulseSink::dropHeld()
 {
     if (drainOp_) {
@@ -432,11 +435,17 @@ void PulseSink::dropHeld()
     queue_.clear();
     queueFrom_ = 0;
     heardBy_ = Clock::now();
-    if (streamReady()) {
+    if (!streamReady())
+        return;
+    if (sounding_) {
+        const int rate = streamRate_;
+        closeStream();
+        openStream(rate);
+    } else {
         cork(true);
-        sounding_ = false;
         done(pa_stream_flush(stream_, nullptr, nullptr));
     }
+    sounding_ = false;
 }
 
 // Sound is lost until a server plays again: said once, and whatever waits is woken. What was

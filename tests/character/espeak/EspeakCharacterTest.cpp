@@ -1,5 +1,5 @@
-// The speech character with the real espeak-ng engine: every voice, the WAV file
-// and the stop, as the program will use them.
+// The speech character with the real espeak-ng engine: every voice, the WAV file,
+// the stop and the pause, as the program will use them.
 
 #include "character/espeak/EspeakTestSupport.h"
 #include "character/SpeechCharacter.h"
@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -110,4 +111,51 @@ TEST(EspeakCharacter, StopAbortsTheVoiceAndTheQueue)
     character.speak(QStringLiteral("Hello."));
     ASSERT_TRUE(character.waitUntilIdle(5000));
     EXPECT_GT(sink.written - atStop, engine.sampleRate() / 10);
+}
+
+// A pause between the sentences of a reading, with the real voice into a WAV file: nothing
+// is written while it lasts, and after resume the rest of the reading follows, neither lost
+// nor said twice. espeak-ng's sound varies by a few samples from one rendering to the next
+// (and more for a process's first), so the lengths are compared, after a first rendering,
+// to within a fraction of the 50 ms the voice hands over at a time.
+TEST(EspeakCharacter, APauseAndResumeIntoAWavFileLoseAndAddNothing)
+{
+    EspeakEngine& engine = sharedEspeak();
+    ASSERT_TRUE(engine.errorText().isEmpty()) << engine.errorText().toStdString();
+    const QStringList sentences = {QStringLiteral("Good morning, I am the parrot."),
+                                   QStringLiteral("The weather is fine today."),
+                                   QStringLiteral("We walk to the park together.")};
+    QTemporaryDir dir;
+    const auto render = [&](const QString& name, bool withPause) {
+        const QString path = dir.filePath(name);
+        WavFileSink sink(path);
+        EXPECT_TRUE(sink.open());
+        SpeechCharacter character(engine, sink);
+        EXPECT_TRUE(character.load(QStringLiteral("Papago"), characterFile).ok());
+        EXPECT_TRUE(character.setLanguageId(1033).ok());
+        character.speak(sentences.at(0));
+        if (withPause) {
+            EXPECT_TRUE(character.pause().ok());
+        }
+        for (const QString& s : sentences.mid(1))
+            character.speak(s);
+        if (withPause) {
+            // A sentence the voice had taken when the pause came is written whole (a file is not
+            // held); nothing after it until resume.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            const qint64 held = readWav(path).samples;
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            EXPECT_EQ(readWav(path).samples, held);
+            EXPECT_FALSE(character.pendingRequests().isEmpty());
+            EXPECT_TRUE(character.resume().ok());
+        }
+        EXPECT_TRUE(character.waitUntilIdle(20000));
+        return readWav(path);
+    };
+    render(QStringLiteral("first.wav"), false);
+    const WavInfo plain = render(QStringLiteral("plain.wav"), false);
+    const WavInfo paused = render(QStringLiteral("paused.wav"), true);
+    ASSERT_TRUE(plain.valid && paused.valid);
+    ASSERT_GT(plain.samples, 3 * 22050); // three sentences
+    EXPECT_NEAR(double(paused.samples), double(plain.samples), 200.0);
 }

@@ -180,6 +180,35 @@ TEST_F(SoundDevice, TwentyUtterancesWithStopsAreEachHeardAsTheEngineMadeThem)
     }
 }
 
+// Read after Stop, as a user presses them: the stopped speech leaves nothing behind in the
+// device, so the next utterance begins with its own first samples, also after the device was
+// idle for a moment. It begins with a stop consonant, whose closure is silence, so that a
+// remnant of the stopped speech would be heard on its own.
+TEST_F(SoundDevice, AfterAStopTheNextUtteranceBeginsWithItsOwnFirstSamples)
+{
+    const QString stopped = QString::fromUtf8(readings[3].text);
+    const QString next = QStringLiteral("kaa'ra amii'ko");
+    const std::vector<int16_t> made = speak(italian, next).samples;
+    ASSERT_FALSE(made.empty());
+    for (int round = 1; round <= 3; ++round) {
+        // A sentence heard to its end, then one stopped in its middle, as Read and Stop make them.
+        character_->speak(QString::fromUtf8(readings[1].text));
+        character_->speak(stopped);
+        std::this_thread::sleep_for(2500ms);
+        character_->stop();
+        std::this_thread::sleep_for(1s);
+        character_->stop(); // a Read stops first
+        const Clock::time_point began = Clock::now();
+        character_->speak(next);
+        ASSERT_TRUE(character_->waitUntilIdle(20000));
+        const Heard h = compare(*ear_, made, began, {}, Clock::now());
+        SCOPED_TRACE(testing::Message() << "round " << round << ": likeness " << h.whole << ", sound "
+                                        << h.beforeOwnMs << " ms before its own");
+        EXPECT_GT(h.whole, 0.8) << "is not the speech the engine made";
+        EXPECT_LT(h.beforeOwnMs, 10 * slowness) << "something was heard before the utterance's own first sample";
+    }
+}
+
 // A pause silences the device at once, and resume goes on from where the voice stopped: what
 // was heard before the pause and after it, put together, is the engine's speech.
 TEST_F(SoundDevice, APauseIsSilentAtOnceAndResumeGoesOnFromWhereTheVoiceStopped)
