@@ -83,6 +83,7 @@ struct EndToEndProgram : ::testing::Test {
     endToEnd::VirtualDisplay display;
     QTemporaryDir runtime;
     QTemporaryDir config;
+    QTemporaryDir state; // where the program keeps each file's place: never the user's own
     QProcess liravo;
     QString window;
 
@@ -116,11 +117,14 @@ struct EndToEndProgram : ::testing::Test {
         env.insert(QStringLiteral("DISPLAY"), display.name());
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        env.insert(QStringLiteral("XDG_STATE_HOME"), state.path());
         return env;
     }
 
-    // Runs a tool to its end, the input on its standard input.
-    ToolResult tool(const QString& program, const QStringList& arguments, const QByteArray& input = {})
+    // Runs a tool to its end, the input on its standard input; one that takes longer than the
+    // limit is ended and gives nothing.
+    ToolResult tool(const QString& program, const QStringList& arguments, const QByteArray& input = {},
+                    int limitMs = 10000)
     {
         QProcess p;
         p.setProcessEnvironment(environment());
@@ -129,7 +133,7 @@ struct EndToEndProgram : ::testing::Test {
             p.write(input);
         p.closeWriteChannel();
         ToolResult result;
-        if (!p.waitForFinished(10000)) {
+        if (!p.waitForFinished(limitMs)) {
             p.kill();
             p.waitForFinished(2000);
             return result;
@@ -287,14 +291,17 @@ struct EndToEndProgram : ::testing::Test {
     }
 
     // Where each of the running program's threads is, from gdb: a program that runs
-    // without showing its window waits somewhere.
+    // without showing its window waits somewhere. gdb reads the program's debugging
+    // symbols first, which takes long on a loaded machine.
+    static constexpr int gdbLimitMs = 60000;
     QString stacks()
     {
         const QString gdb = QStandardPaths::findExecutable(QStringLiteral("gdb"));
         if (gdb.isEmpty())
             return QStringLiteral("gdb is not installed to show its threads");
         const ToolResult traced = tool(gdb, {QStringLiteral("-batch"), QStringLiteral("-p"), QString::number(liravo.processId()),
-                                             QStringLiteral("-ex"), QStringLiteral("thread apply all bt 25")});
+                                             QStringLiteral("-ex"), QStringLiteral("thread apply all bt 25")},
+                                     {}, gdbLimitMs);
         QStringList frames;
         for (const QString& line : traced.out.split(QLatin1Char('\n')))
             if (line.startsWith(QLatin1String("Thread ")) || line.startsWith(QLatin1Char('#')))
