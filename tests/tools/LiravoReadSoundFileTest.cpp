@@ -295,26 +295,50 @@ TEST(LiravoReadSoundFile, AFileThatCannotBeWrittenEndsWithOneAndLeavesNothing)
     EXPECT_TRUE(filesIn(dir.path()).isEmpty());
 }
 
+namespace {
+
+struct SmallDiskRun {
+    bool skipped = false; // no right to mount a disk here
+    int exitCode = -1;
+    QString err;
+    QByteArray out; // what `then` printed
+};
+
+// liravo-read --lang eo with `output` (which names the disk as $1) reading `text`, on a
+// tmpfs disk of `size` in a mount namespace of its own; then `then` runs on the disk.
+SmallDiskRun readOntoSmallDisk(const QTemporaryDir& dir, const char* size, const char* output, const char* then,
+                               const QString& text)
+{
+    QDir(dir.path()).mkdir(QStringLiteral("disk"));
+    const QString script = QStringLiteral("mount -t tmpfs -o size=%1 tmpfs \"$1\" || exit 77; \"$2\" --lang eo %2 \"$3\"; "
+                                          "code=$?; %3; exit $code")
+                               .arg(QLatin1String(size), QLatin1String(output), QLatin1String(then));
+    QProcess p;
+    p.start(QStringLiteral("unshare"), {QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"), script,
+                                        QStringLiteral("sh"), dir.filePath(QStringLiteral("disk")),
+                                        QStringLiteral(LIRAVO_BINARY_DIR "/tools/liravo-read/liravo-read"), text});
+    SmallDiskRun run;
+    EXPECT_TRUE(p.waitForFinished(120000));
+    run.err = QString::fromUtf8(p.readAllStandardError());
+    run.exitCode = p.exitCode();
+    run.skipped = run.exitCode == 77 || run.err.contains(QStringLiteral("unshare failed"));
+    run.out = p.readAllStandardOutput();
+    return run;
+}
+
+} // namespace
+
 TEST(LiravoReadSoundFile, AFullDiskEndsWithOneAndLeavesNoFile)
 {
     // A disk of 200 KB in a mount namespace of its own, for a reading of minutes.
     QTemporaryDir dir;
     const QString text = writeText(dir, QStringLiteral("longa.txt"), threeChunks().repeated(4));
-    QDir(dir.path()).mkdir(QStringLiteral("disk"));
-    QProcess p;
-    p.start(QStringLiteral("unshare"),
-            {"--mount", "sh", "-c",
-             "mount -t tmpfs -o size=200k tmpfs \"$1\" || exit 77; \"$2\" --lang eo --out \"$1/f.ogg\" \"$3\"; "
-             "code=$?; ls -A \"$1\"; exit $code",
-             "sh", dir.filePath(QStringLiteral("disk")), QStringLiteral(LIRAVO_BINARY_DIR "/tools/liravo-read/liravo-read"),
-             text});
-    ASSERT_TRUE(p.waitForFinished(120000));
-    const QString err = QString::fromUtf8(p.readAllStandardError());
-    if (p.exitCode() == 77 || err.contains(QStringLiteral("unshare failed")))
-        GTEST_SKIP() << "no right to mount a small disk: " << err.toStdString();
-    EXPECT_EQ(p.exitCode(), 1);
-    EXPECT_TRUE(err.contains(QStringLiteral("No space left on device"))) << err.toStdString();
-    EXPECT_EQ(p.readAllStandardOutput(), QByteArray()); // the folder is left empty
+    const SmallDiskRun run = readOntoSmallDisk(dir, "200k", "--out \"$1/f.ogg\"", "ls -A \"$1\"", text);
+    if (run.skipped)
+        GTEST_SKIP() << "no right to mount a small disk: " << run.err.toStdString();
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("No space left on device"))) << run.err.toStdString();
+    EXPECT_EQ(run.out, QByteArray()); // the folder is left empty
 }
 
 // A WAV file, written as the speech comes, names the full disk too (no longer "Unknown
@@ -323,19 +347,10 @@ TEST(LiravoReadSoundFile, AFullDiskNamedForAWavFileToo)
 {
     QTemporaryDir dir;
     const QString text = writeText(dir, QStringLiteral("longa.txt"), threeChunks());
-    QDir(dir.path()).mkdir(QStringLiteral("disk"));
-    QProcess p;
-    p.start(QStringLiteral("unshare"),
-            {"--mount", "sh", "-c",
-             "mount -t tmpfs -o size=64k tmpfs \"$1\" || exit 77; \"$2\" --lang eo --wav \"$1/f.wav\" \"$3\"; "
-             "code=$?; head -c 4 \"$1/f.wav\"; exit $code",
-             "sh", dir.filePath(QStringLiteral("disk")), QStringLiteral(LIRAVO_BINARY_DIR "/tools/liravo-read/liravo-read"),
-             text});
-    ASSERT_TRUE(p.waitForFinished(120000));
-    const QString err = QString::fromUtf8(p.readAllStandardError());
-    if (p.exitCode() == 77 || err.contains(QStringLiteral("unshare failed")))
-        GTEST_SKIP() << "no right to mount a small disk: " << err.toStdString();
-    EXPECT_EQ(p.exitCode(), 1);
-    EXPECT_TRUE(err.contains(QStringLiteral("No space left on device"))) << err.toStdString();
-    EXPECT_EQ(p.readAllStandardOutput(), QByteArray("RIFF"));
+    const SmallDiskRun run = readOntoSmallDisk(dir, "64k", "--wav \"$1/f.wav\"", "head -c 4 \"$1/f.wav\"", text);
+    if (run.skipped)
+        GTEST_SKIP() << "no right to mount a small disk: " << run.err.toStdString();
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("No space left on device"))) << run.err.toStdString();
+    EXPECT_EQ(run.out, QByteArray("RIFF"));
 }
