@@ -1,6 +1,7 @@
 #include "base/SpokenPlaces.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -43,9 +44,24 @@ QString shownText(const QString& utterance)
 
 void SpokenPlaces::readFrom(int offset, const QString& text)
 {
+    readFrom(offset, text, text, {});
+}
+
+void SpokenPlaces::readFrom(int offset, const QString& boxText, const QString& readText, AddedUnits added)
+{
     offset_ = offset;
-    text_ = text;
+    text_ = readText;
+    boxText_ = boxText;
+    added_ = std::move(added);
     from_ = 0;
+}
+
+// The place in the text box of the readers' text from `at` on.
+SpokenPlaces::Range SpokenPlaces::placeOf(qsizetype at, qsizetype length) const
+{
+    const qsizetype start = positionBeforeNotation(added_, at);
+    const qsizetype end = positionBeforeNotation(added_, at + length);
+    return {offset_ + int(start), int(end - start), boxText_.mid(start, end - start)};
 }
 
 void SpokenPlaces::sent(const QString& utterance)
@@ -61,7 +77,7 @@ void SpokenPlaces::sent(const QString& utterance)
                 // A reader that drops the sentence's closing mark still said the sentence.
                 while (at + found < text_.size() && sentenceMarks.contains(text_.at(at + found)))
                     ++found;
-                place = {offset_ + int(at), found, text_.mid(at, found)};
+                place = placeOf(at, found);
                 from_ = int(at + length);
                 break;
             }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/UnicodeLetters.h"
+
 #include <QString>
 #include <deque>
 
@@ -22,6 +24,10 @@ public:
 
     // The text a reading reads, as the text box holds it, and where it starts there.
     void readFrom(int offset, const QString& text);
+    // The same, when the readers get the text with its Esperanto letters in notation
+    // (readText, which has the units `added` more than the text box): utterances are
+    // found in readText, and their places counted in the text box's characters.
+    void readFrom(int offset, const QString& boxText, const QString& readText, AddedUnits added);
     // An utterance was queued (its text as given to the character, tags and all).
     void sent(const QString& utterance);
     // The character began to say this utterance; empty when it has nothing more to say.
@@ -40,8 +46,12 @@ private:
         QString utterance;
         Range place;
     };
+    Range placeOf(qsizetype at, qsizetype length) const;
+
     int offset_ = 0;
-    QString text_;
+    QString text_;    // as the readers got it
+    QString boxText_; // as the text box holds it
+    AddedUnits added_;
     int from_ = 0; // where the next utterance is looked for, in text_
     std::deque<Sent> queue_;
     Range now_;

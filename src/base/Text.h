@@ -39,6 +39,21 @@ constexpr bool isKanji(char32_t c)
            || (c >= 0xF900 && c <= 0xFAFF);
 }
 
+// A UTF-16 unit of the Japanese scripts: kana (with their half-width forms), kanji (a
+// high surrogate of the planes of the rarer ideographs counts), the full-width forms and
+// the Japanese punctuation and symbols ("。", "「", "※", "㈱"). Latin letters with accents,
+// typographic quotes, dashes and the no-break space are no Japanese at all.
+constexpr bool isJapaneseScript(char16_t c)
+{
+    return (c >= 0x3000 && c <= 0x30FF)     // CJK punctuation, hiragana, katakana
+           || (c >= 0x3190 && c <= 0x33FF)  // kanbun, katakana extension, enclosed and squared forms
+           || isKanji(c)
+           || (c >= 0xD840 && c <= 0xD8BF)  // first half of an ideograph beyond U+FFFF
+           || (c >= 0xFE30 && c <= 0xFE4F)  // CJK compatibility forms
+           || (c >= 0xFF00 && c <= 0xFFEF)  // full-width and half-width forms
+           || c == u'※' || c == u'‥';
+}
+
 // True when the text is one of the set's texts.
 template <std::size_t N>
 bool isOneOf(QStringView text, const std::array<std::u16string_view, N>& set)

@@ -1,5 +1,6 @@
 #include "base/UnicodeLetters.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -48,8 +49,10 @@ bool isMark(char16_t unit)
 
 } // namespace
 
-QString lettersToNotation(const QString& text, Rows rows, bool* changed)
+QString lettersToNotation(const QString& text, Rows rows, bool* changed, AddedUnits* added)
 {
+    if (added)
+        added->clear();
     const std::size_t count = rowCount(rows);
     const char16_t* units = reinterpret_cast<const char16_t*>(text.utf16());
     const qsizetype size = text.size();
@@ -71,6 +74,9 @@ QString lettersToNotation(const QString& text, Rows rows, bool* changed)
             out.append(u'x');
         } else {
             const std::u16string_view notation = uniEspConv[std::size_t(row)].notation;
+            if (added)
+                for (qsizetype extra = 1; extra < qsizetype(notation.size()); ++extra)
+                    added->push_back(out.size() + extra);
             out.append(QStringView(notation.data(), qsizetype(notation.size())));
         }
         copied = i + 1;
@@ -83,7 +89,12 @@ QString lettersToNotation(const QString& text, Rows rows, bool* changed)
     return out;
 }
 
-QString esperantoLettersToX(const QString& text)
+QString esperantoLettersToX(const QString& text, AddedUnits* added)
 {
-    return lettersToNotation(text, Rows::EsperantoLetters);
+    return lettersToNotation(text, Rows::EsperantoLetters, nullptr, added);
+}
+
+qsizetype positionBeforeNotation(const AddedUnits& added, qsizetype position)
+{
+    return position - (std::lower_bound(added.begin(), added.end(), position) - added.begin());
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 // Unicode letters that the readers understand only in ASCII notation. The paste turns
 // them into notation on the clipboard; every chunk that is read goes through the
@@ -90,14 +91,25 @@ enum class Rows { EsperantoLetters, All };
 
 } // namespace unicodeLetters
 
+// Where a text put into notation holds units that the text it came from has not: the
+// positions, in the notation, of the second unit of each two-unit notation of one
+// letter (the x of "cx" for ĉ), ascending. A decomposed letter adds none: its mark
+// becomes the x.
+using AddedUnits = std::vector<qsizetype>;
+
 // Puts the letters of the chosen rows into their notation, the Esperanto letters
 // also when they are written decomposed (the letter, then the combining mark): the
 // mark becomes the x. Everything else stays as it is. Sets changed (when given) to
-// whether anything was put into notation; an unchanged text comes back as it was,
-// without a copy. One pass, however long the text.
-QString lettersToNotation(const QString& text, unicodeLetters::Rows rows, bool* changed = nullptr);
+// whether anything was put into notation, and added (when given) to the units the
+// notation added; an unchanged text comes back as it was, without a copy. One pass,
+// however long the text.
+QString lettersToNotation(const QString& text, unicodeLetters::Rows rows, bool* changed = nullptr,
+                          AddedUnits* added = nullptr);
 
 // The Esperanto letters of a text in x-notation: ĉ ĝ ĥ ĵ ŝ ŭ and their capitals
 // (and ǔ, written for ŭ), composed or decomposed. Circumflex vowels, curly quotes and
 // every other character stay as they are.
-QString esperantoLettersToX(const QString& text);
+QString esperantoLettersToX(const QString& text, AddedUnits* added = nullptr);
+
+// The position in the original text of a position in its notation.
+qsizetype positionBeforeNotation(const AddedUnits& added, qsizetype position);

@@ -12,6 +12,8 @@
 #include "speech/Bracket.h"
 #include "speech/Genie.h"
 
+#include <algorithm>
+
 
 namespace {
 
@@ -28,6 +30,16 @@ constexpr CharSet noCutAfter = u"おご";
 constexpr qsizetype longUtterance = 60;
 // Of the three limits the program knows (30, 40, 50), the last is the one in force.
 constexpr int wordCountLimit = 50;
+
+// Where the first "http://" or "https://" address of the text starts, or -1.
+qsizetype firstUrl(const QString& text)
+{
+    const qsizetype plain = text.indexOf(QLatin1StringView("http://"));
+    const qsizetype secure = text.indexOf(QLatin1StringView("https://"));
+    if (plain < 0 || secure < 0)
+        return std::max(plain, secure);
+    return std::min(plain, secure);
+}
 
 bool endsWithQuoteMark(const QString& text)
 {
@@ -153,7 +165,7 @@ void yomiage(Context& ctx, const QString& text)
 void paroliSBY(Context& ctx, QString text)
 {
     ctx.writeTrace(QStringLiteral("paroliSBY "), text);
-    const qsizetype p = text.indexOf(QLatin1StringView("http://"));
+    const qsizetype p = firstUrl(text);
     if (p >= 0) {
         // The text before the URL is plain text: no backslash in it may open a tag.
         paroliSB(ctx, backslashToYen(text.left(p) + u' '));

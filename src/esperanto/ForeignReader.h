@@ -12,7 +12,7 @@ struct Context;
 // nothing for a blank chunk. Ends early after a Stop.
 void yomiage(Context& ctx, const QString& text);
 
-// Speaks one utterance; its first "http://" URL and its first e-mail address are
+// Speaks one utterance; its first "http://" or "https://" URL and its first e-mail address are
 // spelled, the text around them said as text.
 void paroliSBY(Context& ctx, QString text);
 

@@ -41,11 +41,21 @@ private:
         parpliURL(ctx_, acc_);
     }
 
-    void url()
+    // The scheme of an address that starts here, "http://" or "https://", or none.
+    QStringView schemeAt(qsizetype i) const
+    {
+        for (const char16_t* scheme : {u"http://", u"https://"}) {
+            if (textAt(i, scheme))
+                return QStringView(scheme);
+        }
+        return {};
+    }
+
+    void url(QStringView scheme)
     {
         speak();
-        acc_ = QStringLiteral("http://");
-        i_ += 7;
+        acc_ = scheme.toString();
+        i_ += scheme.size();
         collectAddress();
     }
 
@@ -69,8 +79,8 @@ private:
     {
         ReaderState& r = ctx_.reader;
         r.lineWidth += widthOf(t_.at(i_));
-        if (textAt(i_, u"http://"))
-            url();
+        if (const QStringView scheme = schemeAt(i_); !scheme.isEmpty())
+            url(scheme);
         if (at(i_) == u'@' && i_ < t_.size() && !acc_.isEmpty())
             mailAddress();
         if (textAt(i_, u" - ")) {

@@ -12,7 +12,7 @@ struct Context;
 void nihongo(Context& ctx, const QString& text);
 
 // Cuts a chunk into runs at sentence ends, short lines, Japanese punctuation, quotes
-// and " - ", and spells "http://" URLs and e-mail addresses.
+// and " - ", and spells "http://" and "https://" URLs and e-mail addresses.
 void JAPsub1(Context& ctx, const QString& text);
 
 // One run. Japanese: spoken as written. Mixed: cut further into pieces at

@@ -83,25 +83,34 @@ void readHelp(Context& ctx)
     GenieUnload(ctx);
 }
 
-// Esperanto when nothing lies above "z"; otherwise the Japanese-voice reader, in
-// Esperanto (2) when the only such characters are caret-notation marks and
-// typographic apostrophes, else mixed (0).
+// The characters that hand an Esperanto chunk to the Japanese voice without making it
+// Japanese: the tilde of caret notation (u~), the full-width colon and the typographic
+// apostrophe.
+constexpr CharSet esperantoForTheJapaneseVoice = u"~：’";
+
+bool goesToTheJapaneseVoice(QChar c)
+{
+    return isJapaneseScript(c.unicode()) || esperantoForTheJapaneseVoice.contains(c);
+}
+
+bool makesTheChunkJapanese(QChar c)
+{
+    return isJapaneseScript(c.unicode()) && !esperantoForTheJapaneseVoice.contains(c);
+}
+
+// Esperanto for the Italian voice unless the chunk holds a character of the Japanese
+// scripts or one of the marks above; then the Japanese-voice reader, in Esperanto (2)
+// when only those marks are there, else mixed (0). Typographic marks, accented Latin
+// letters and other symbols (« » – © no-break space) are Esperanto text like any letter.
 void readMixed(Context& ctx, QString& chunk)
 {
     AppState& s = ctx.state;
-    const bool plain = std::all_of(chunk.cbegin(), chunk.cend(), [](QChar c) { return c <= u'z'; });
-    if (plain) {
+    if (std::none_of(chunk.cbegin(), chunk.cend(), goesToTheJapaneseVoice)) {
         requestLanguage(ctx, lang::esperanto);
         Espsub1(ctx, chunk);
         return;
     }
-    s.readingLanguage = lang::esperanto;
-    for (const QChar c : std::as_const(chunk)) {
-        if (c > u'~' && c != u'：' && c != u'’') {
-            s.readingLanguage = lang::mixed;
-            break;
-        }
-    }
+    s.readingLanguage = std::any_of(chunk.cbegin(), chunk.cend(), makesTheChunkJapanese) ? lang::mixed : lang::esperanto;
     requestLanguage(ctx, s.readingLanguage);
     const int textLength = ctx.textBox->length();
     if (!textIsSelected(ctx) && s.readStart + s.readLength < textLength) {
@@ -251,7 +260,6 @@ void leguSB(Context& ctx)
     s.sentLanguageId.clear();
     s.readingLanguage = s.languageSetting;
     QString chunk = getdata(ctx);
-    ctx.places.readFrom(ctx.textBox->selLength() > 0 ? ctx.textBox->selStart() : s.readStart, chunk);
     showStatus(ctx);
     if (s.readUnit == ReadUnit::word) {
         const QString trimmed = trimBlanks(chunk);

@@ -14,6 +14,7 @@
 #include "speech/Genie.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -173,8 +174,13 @@ QString getdata(Context& ctx)
     s.readLength = int(candidate.size());
     if (candidate.size() > s.charsPerRead)
         s.readLength = int(chunkLength(candidate, s.charsPerRead));
-    // readLength counts text box positions; only the chunk's letters change.
-    const QString chunk = esperantoLettersToX(candidate.left(s.readLength).toString());
+    // readLength counts text box positions; only the chunk's letters change, and the
+    // places of what is said are counted in the text box's characters again.
+    const QString boxChunk = candidate.left(s.readLength).toString();
+    AddedUnits added;
+    const QString chunk = esperantoLettersToX(boxChunk, &added);
+    ctx.places.readFrom(ctx.textBox->selLength() > 0 ? ctx.textBox->selStart() : s.readStart, boxChunk, chunk,
+                        std::move(added));
     s.noNotationMarks = !hasNotationMarks(chunk);
     ctx.writeTrace(QStringLiteral("getdata-out"), chunk);
     return chunk;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 TEST(UnicodeLetters, EsperantoLettersBecomeXNotation)
 {
     const Case cases[] = {
@@ -45,4 +47,21 @@ TEST(UnicodeLetters, LongTextIsConvertedInOnePass)
     const QString out = esperantoLettersToX(text);
     EXPECT_EQ(out.size(), 100000 * 5);
     EXPECT_EQ(out.count(QStringLiteral("cx")), 200000);
+}
+
+// Each composed letter adds one unit (its x); a decomposed one adds none. Positions in the
+// notation lead back to the letters of the text they came from.
+TEST(UnicodeLetters, PositionsInTheNotationLeadBackToTheText)
+{
+    const QString text = QStringLiteral(u"Ĉu c\u0302i aŭ ŝi?");
+    AddedUnits added{99};
+    const QString x = esperantoLettersToX(text, &added);
+    ASSERT_EQ(u8(x), u8(QStringLiteral("Cxu cxi aux sxi?")));
+    EXPECT_EQ(added, (AddedUnits{1, 10, 13}));
+    // the x of a composed letter leads to just after it, where a piece ending with it ends
+    for (const auto& [inX, inText] : {std::pair{0, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {8, 7}, {9, 8}, {10, 9},
+                                      {11, 9}, {12, 10}, {14, 11}, {16, 13}})
+        EXPECT_EQ(positionBeforeNotation(added, inX), inText) << inX;
+    esperantoLettersToX(QStringLiteral("plain"), &added);
+    EXPECT_TRUE(added.empty());
 }

@@ -50,8 +50,10 @@ TEST_F(ForeignReader, UrlsAndAddressesAreSpelled)
         // an upper-case letter in the local part is where the address starts
         {u"Write John.Smith@ex.com please",
          {u"Write John.S", u"\\Map=\"m, i, t, h, @, e, x, ., c, o, m, \"=\"mith@ex.com\"\\ ", u"please"}},
-        // https is not recognised: read as text with its symbols named
-        {u"https://a", {u"\\Map=\"https:,slash,,slash,a\"=\"https://a\"\\ "}},
+        // an https address is one as well, wherever it stands
+        {u"https://a", {u"\\Map=\"h, t, t, p, s, :, /, /, a, \"=\"https://a\"\\ "}},
+        {u"See https://ex.com/a or http://b.c", {u"See", u"\\Map=\"h, t, t, p, s, :, /, /, e, x, ., c, o, m, /, a, \"=\"https://ex.com/a\"\\ ",
+          u"\\Map=\"or http:,slash,,slash,b.c\"=\"or http://b.c\"\\ "}}, // only the first is spelled
     });
 }
 

@@ -71,7 +71,9 @@ TEST_F(JapaneseReader, AddressesAreSpelledWithJapaneseNames)
           u"です　"}},
         {u"連絡はInfo@uea.orgへ",
          {u"連絡は　", u"\\Map=\"大文字I, n, f, o, @, u, e, a, ., o, r, g, \"=\"Info@uea.org\"\\ ", u"へ　"}},
-        // a scheme other than http is read as text; an "@" that starts a run is a character
+        {u"見てhttps://ex.jp/a です",
+         {u"見て　", u"\\Map=\"h, t, t, p, s, ｺﾛﾝ, ｽﾗｯｼｭ, ｽﾗｯｼｭ, e, x, ., j, p, ｽﾗｯｼｭ, a, \"=\"https://ex.jp/a\"\\ ", u"です　"}},
+        // an "@" that starts a run is a character
         {u"@です", {u"@です　"}},
     });
 }

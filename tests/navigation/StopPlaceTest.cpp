@@ -21,6 +21,11 @@ const Row rows[] = {
     {1, u"今日は晴れです。明日は雨です。", {u"今日は晴れです。", u"明日は雨です。"}},
     {4, u"Hello there. How are you?\r\nFine, thanks.", {u"Hello there.", u"How are you?", u"Fine, thanks."}},
     {10, u"Konnichiwa. Ogenki desu ka?", {u"Konnichiwa.", u"Ogenki desu ka?"}},
+    // The Esperanto letters as typed or read from a UTF-8 file, composed and decomposed:
+    // the readers get them in x-notation, the places count the text box's characters.
+    {2, u"Ĉu vi ŝatas ĝin? Jes, ĉiam ŝi.\r\nĤoro ĵaŭdon, Ŭa.", {u"Ĉu vi ŝatas ĝin?", u"Jes, ĉiam ŝi.", u"Ĥoro ĵaŭdon, Ŭa."}},
+    {2, u"C\u0302u vi s\u0302atas? Jes, c\u0302iam u\u0306.", {u"C\u0302u vi s\u0302atas?", u"Jes, c\u0302iam u\u0306."}},
+    {0, u"今日は。Ĉu vi ŝatas ĝin? 明日も。", {u"今日は。", u"Ĉu vi ŝatas ĝin?", u"明日も。"}},
 };
 
 struct Places : ::testing::Test {

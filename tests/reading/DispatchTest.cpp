@@ -51,7 +51,18 @@ TEST_F(Dispatch, MixedSettingChoosesTheReaderAndTheContinuationMarker)
         {u"cxu vi vidis la au~toj{n}?", "id:1041", true, u"*Tsuzuku*"}, // caret notation
         {u"la amiko’s：", "id:1041", true, u"*Tsuzuku*"},
         {u"今日はsaluton", "id:1041", true, u"*つづく*"},             // one kanji
-        {u"café", "id:1041", true, u"*つづく*"},
+        {u"la amiko：", "id:1041", true, u"*Tsuzuku*"},
+        {u"sxi diris: «saluton»", "id:1040", false, nullptr},         // typographic marks are no Japanese
+        {u"„bonan tagon“ – © 2020 {x|y}", "id:1040", false, nullptr},
+        {u"la\u00A0kafo° kostas 5 €, ½ × 3 ² ™ ® § • ·", "id:1040", false, nullptr},
+        {u"café naïve", "id:1040", false, nullptr},
+        {u"„saluton“ en au~to", "id:1041", true, u"*Tsuzuku*"},      // still caret notation
+        {u"«カメラ»", "id:1041", true, u"*つづく*"},                   // kana
+        {u"«ｶﾒﾗ»", "id:1041", true, u"*つづく*"},                     // half-width kana
+        {u"la ＡＢＣ", "id:1041", true, u"*つづく*"},                  // full-width forms
+        {u"la 「libro」", "id:1041", true, u"*つづく*"},               // Japanese punctuation
+        {u"la\u3000libro ※", "id:1041", true, u"*つづく*"},
+        {u"la 𠮷 libro", "id:1041", true, u"*つづく*"},                // a kanji beyond U+FFFF
     };
     for (const Row& r : rows) {
         FakeWorld world;

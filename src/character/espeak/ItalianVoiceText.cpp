@@ -1,5 +1,6 @@
 #include "character/espeak/ItalianVoiceText.h"
 
+#include "base/CharSet.h"
 #include "base/Text.h"
 #include "character/espeak/ItalianStressText.h"
 #include "character/espeak/RespelledWord.h"
@@ -71,6 +72,18 @@ bool ItalianVoiceText::hasRespelledWord(const QString& text)
     return false;
 }
 
+// espeak-ng reads phoneme input only where "[[" begins a word of its own or follows a
+// clause mark: glued to any other mark (« » „ ‘ ` { } ° € £ © ® ™ § ½ ² × · • & ( ")
+// the word and the mark are both lost. Such a mark is set apart by a blank, which keeps
+// the word and lets the voice treat the mark as it treats one standing alone.
+constexpr CharSet keepsAGluedWord = u" ,.;:!?-0123456789";
+
+void setApartFromAWordThatFollows(QString& out)
+{
+    if (!out.isEmpty() && !out.back().isSpace() && !keepsAGluedWord.contains(out.back()))
+        out += u' ';
+}
+
 // Text between words stays text; a bracket is set apart so that neither the text's own
 // "[[" nor a "[" right before a word is taken for phoneme input.
 QString ItalianVoiceText::betweenWords(QStringView text)
@@ -99,7 +112,12 @@ VoiceRun ItalianVoiceText::prepare(const QString& text)
         const qsizetype end = wordEnd(text, i);
         const QString word = text.mid(i, end - i);
         const QString phonemes = RespelledWord::phonemes(word);
-        out += phonemes.isEmpty() ? ItalianStressText::prepareWord(word) : QStringLiteral("[[") + phonemes + QStringLiteral("]]");
+        if (phonemes.isEmpty()) {
+            out += ItalianStressText::prepareWord(word);
+        } else {
+            setApartFromAWordThatFollows(out);
+            out += QStringLiteral("[[") + phonemes + QStringLiteral("]]");
+        }
         i = end;
     }
     return {false, out, true};

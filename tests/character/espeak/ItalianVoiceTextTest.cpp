@@ -128,6 +128,27 @@ TEST(ItalianVoiceText, WordsAreHandedOverAsPhonemesAndTheRestStaysText)
     EXPECT_TRUE(speak(languageId::italian, u16(u"[[x]] saluu'ton [a]")).ok);
 }
 
+// A word glued to a typographic mark on either side is heard, and so are its neighbours.
+TEST(ItalianVoiceText, AWordGluedToAMarkIsHeard)
+{
+    EspeakEngine& engine = sharedEspeak();
+    const std::u16string_view marks = u"«»„“”‘’`{}°€£©®™§½²×·•&()\"*@<>[]^~|_%=$#+";
+    const QString words[] = {u16(u"optsˈio"), u16(u"kˈapo"), u16(u"ˈestas")};
+    for (const char16_t mark : marks) {
+        const QString m(QChar{mark});
+        for (const QString& text : {u16(u"la optzzii'o ") + m + u16(u"kaa'po es'tas"),
+                                    u16(u"la optzzii'o kaa'po") + m + u16(u" es'tas"),
+                                    u16(u"la optzzii'o ") + m + u16(u"kaa'po") + m + u16(u"es'tas")}) {
+            const QString said = engine.phonemes(languageId::italian, text);
+            for (const QString& word : words)
+                EXPECT_TRUE(said.contains(word)) << qPrintable(text + QStringLiteral(": ") + said);
+        }
+    }
+    // The pair of the issue: the quoted word is heard between its neighbours.
+    EXPECT_EQ(ItalianVoiceText::prepare(u16(u"la optzzii'o «kaa'po» es'tas")).text,
+              u16(u"[[la]] [[opts'io]] « [[k'apo]]» [['estas]]"));
+}
+
 // espeak-ng keeps its phoneme-input switch from one call to the next: the engine sets it
 // for every text, so that brackets of a text as it stands are never read as phonemes.
 TEST(ItalianVoiceText, PhonemeInputIsReadOnlyWhereTheAdapterWroteIt)
