@@ -146,7 +146,7 @@ TEST_F(EndToEndInstance, AHandedOverFileThatAsksSurvivesTheAnswer)
 {
     ASSERT_NO_FATAL_FAILURE(start());
     // One byte that is not UTF-8: the notice says so.
-    const QString stray = writeText(QStringLiteral("eraro.txt"), "\xC4\x88u vi \xC5\x9Datas \xFF la libron?\r\n");
+    const QString stray = writeText(QStringLiteral("eraro.txt"), "\xC4\x88u vi \xC5\x9D" "atas \xFF la libron?\r\n");
     EXPECT_EQ(second({stray}).exitCode, 0);
     EXPECT_TRUE(answerDialog(QStringLiteral("Return"))) << "no notice";
     EXPECT_TRUE(titleEndsWith(stray + QStringLiteral(" ( 1 / 1 )"))) << title().toStdString();
