@@ -97,9 +97,12 @@ struct EndToEndInstance : EndToEndProgram {
         ASSERT_TRUE(titleEndsWith(book + QStringLiteral(" ( 2 / 2 )"))) << title().toStdString();
     }
 
-    // The program still takes keys, and its window is still the one it was.
+    // The program still runs and takes keys (the window given the keyboard again: a
+    // dialog that closed took it along).
     void stillRuns()
     {
+        ASSERT_EQ(liravo.state(), QProcess::Running);
+        focusWindow();
         ASSERT_NO_FATAL_FAILURE(settle());
         EXPECT_EQ(liravo.state(), QProcess::Running);
     }
@@ -273,9 +276,9 @@ TEST_F(EndToEndInstance, WhereNoCopyAnswersASecondStartOpensTheWindowItself)
                     .out.trimmed()
                     .isEmpty();
     }, startTimeoutMs);
-    const QString err = QString::fromUtf8(other.readAllStandardError());
     other.kill();
     other.waitForFinished(5000);
+    const QString err = QString::fromUtf8(other.readAllStandardError());
     EXPECT_TRUE(shown) << err.toStdString();
     EXPECT_TRUE(err.contains(QStringLiteral(u"動いている LIRAVO に届きません"))) << err.toStdString();
     QFile plain(socketPath());
