@@ -19,7 +19,7 @@ QString languagesHelp()
 {
     QString text;
     for (int index = 0; index < lang::count; ++index)
-        text += QStringLiteral("  %1  %2 (voice %3)\n").arg(index, 2).arg(languageName(index)).arg(languageIdOf(index));
+        text += QStringLiteral(u"  %1  %2（音声 %3）\n").arg(index, 2).arg(languageName(index)).arg(languageIdOf(index));
     return text;
 }
 
@@ -43,34 +43,38 @@ std::optional<int> answerHelpRequest(int argc, const char* const* argv)
 
 QString liravoHelpText()
 {
-    return QStringLiteral("Usage: liravo [FILE] [Qt options]\n"
+    return QStringLiteral(u"使い方: liravo [ファイル] [Qt のオプション]\n"
                           "\n"
-                          "LIRAVO reads text aloud for Japanese-speaking users of Esperanto. Paste a text\n"
-                          "or open a text file in its window, and the parrot Papago reads it to you:\n"
-                          "Esperanto respelled for the Italian voice or in katakana for the Japanese one,\n"
-                          "Japanese, romaji and seven European languages with their own voices.\n"
-                          "Everything works from the keyboard. Only one copy runs at a time: a second\n"
-                          "start ends at once.\n"
+                          "LIRAVO は、エスペラントを学ぶ日本語の利用者のために文章を読み上げます。ウィンドウ\n"
+                          "に文章を貼り付けるか、テキストファイルを開くと、オウムのパパーゴが読み上げます。\n"
+                          "エスペラントはイタリア語の綴りに直してイタリア語の音声が、またはカタカナにして\n"
+                          "日本語の音声が読みます。日本語・ローマ字とヨーロッパの七つの言語は、それぞれの\n"
+                          "音声が読みます。すべてキーボードで操作できます。\n"
                           "\n"
-                          "FILE is a text file to open at start, shown in blocks of about 20,000\n"
-                          "characters as the File menu's \"開く\" shows it (UTF-8, UTF-16 with its mark, or\n"
-                          "Shift-JIS).\n"
+                          "LIRAVO は利用者ごとに一つだけ動きます。動いているときにもう一度起動すると、ファイル\n"
+                          "は動いている LIRAVO に渡され、そのウィンドウで開かれます（ファイルを付けなければ、\n"
+                          "そのウィンドウが前に出ます）。そして二つ目はすぐに終わります。動いている LIRAVO\n"
+                          "が応答しないときは、そう言って終了コード 1 で終わります。届く LIRAVO が一つもない\n"
+                          "ときは、自分でウィンドウを開きます。\n"
                           "\n"
-                          "The File menu's \"音声ファイルに保存\" saves what Read and Continue would say as a\n"
-                          "sound file (Ogg Vorbis, Opus, MP3, FLAC or WAV) to listen to later; liravo-read\n"
-                          "does the work in the background, beside this program.\n"
+                          "ファイルは、起動時に開くテキストファイルです。ファイルメニューの「開く」と同じく、\n"
+                          "約20,000字の区切りごとに表示します（UTF-8、BOM 付きの UTF-16、Shift-JIS など）。\n"
                           "\n"
-                          "Options:\n"
-                          "  -h, --help     print this help and exit\n"
-                          "  -v, --version  print the version and exit\n"
-                          "  Qt's own options, such as -platform offscreen, are passed to Qt.\n"
+                          "ファイルメニューの「音声ファイルに保存」は、「読む」と「続き」で読み上げる内容を\n"
+                          "音声ファイル（Ogg Vorbis、Opus、MP3、FLAC、WAV）に保存します。作業は liravo-read\n"
+                          "が裏で行います。\n"
                           "\n"
-                          "Settings are kept in the settings file\n  ")
+                          "オプション:\n"
+                          "  -h, --help     この説明を表示して終わります\n"
+                          "  -v, --version  版を表示して終わります\n"
+                          "  -platform offscreen などの Qt のオプションは Qt に渡します。\n"
+                          "\n"
+                          "設定は次の設定ファイルにあります\n  ")
            + IniSettingsFile::defaultPath()
-           + QStringLiteral("\n(section [LIRAVO], one key=value per line; the key \"audio\" chooses the sound\n"
-                            "output: empty for the sound device, a file ending in .wav, or none).\n"
-                            "The key 言語 chooses the language:\n")
+           + QStringLiteral(u"\n（[LIRAVO] の節に一行に一つずつ キー=値。キー「audio」は音の出力先です。空なら\n"
+                            "サウンドデバイス、.wav で終わるファイル名ならそのファイル、none なら出力しません。）\n"
+                            "キー「言語」は言語を選びます:\n")
            + languagesHelp()
-           + QStringLiteral("\nSee also: liravo-read (speaks text without a window), liravo-convert (shows\n"
-                            "how LIRAVO rewrites text for its voices).\n");
+           + QStringLiteral(u"\n関連: liravo-read（ウィンドウなしで読み上げます）、liravo-convert（LIRAVO が音声の\n"
+                            "ために文章をどう書き換えるかを表示します）。\n");
 }

@@ -1,7 +1,10 @@
 #include "app/SoundSave.h"
 
 #include "base/Context.h"
+#include "base/Languages.h"
+#include "base/Text.h"
 #include "platform/TextBox.h"
+#include "speech/Genie.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -131,4 +134,13 @@ QString saveEndMessage(const QString& target, bool saved, const QString& failure
     else
         why = details.isEmpty() ? QStringLiteral(u"読み上げプログラムが止まりました。") : details;
     return QStringLiteral(u"音声ファイルを保存できませんでした。") + why + notWritten() + u'\n' + target;
+}
+
+void saySaveEnd(Context& ctx, const QString& message)
+{
+    AppState& s = ctx.state;
+    const QString reading = s.requestedLanguageId;
+    genieSUB(ctx, QStringLiteral("ID"), numText(languageId::japanese), QStringLiteral("hozonEnd"));
+    genieSUB(ctx, QStringLiteral("speak"), backslashToYen(message), QStringLiteral("hozonEnd"));
+    s.requestedLanguageId = reading;
 }

@@ -52,3 +52,7 @@ QString timeLeftText(qint64 done, qint64 total, qint64 elapsedMs);
 // why (a full disk, a folder that has gone, a folder that takes no files, anything
 // else with liravo-read's own words).
 QString saveEndMessage(const QString& target, bool saved, const QString& failure, const QString& details);
+
+// Papago says how the save ended (the message box's text) in the Japanese voice, after
+// whatever it is saying: a reading under way goes on in its own language.
+void saySaveEnd(Context& ctx, const QString& message);

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <samplerate.h>
 #include <sndfile.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 #include <utility>
@@ -81,6 +82,25 @@ bool folderIsFull(const QString& folder)
 }
 
 constexpr int blockSamples = 4096;
+
+// Whether the file's disk takes a first block of it (0) or the error that says why not.
+// The block is taken back at once: it only makes a full disk say so before any sound
+// is made, not when the first sound comes to be written, which for a long text is
+// minutes later.
+int firstBlockRefusal(int fd)
+{
+    struct stat info {};
+    const qsizetype size = ::fstat(fd, &info) == 0 && info.st_blksize > 0 ? qsizetype(info.st_blksize) : 4096;
+    const QByteArray zeros(size, '\0');
+    ssize_t written = -1;
+    do
+        written = ::write(fd, zeros.constData(), std::size_t(size));
+    while (written < 0 && errno == EINTR);
+    const int error = written == size ? 0 : written < 0 ? errno : ENOSPC;
+    if (::ftruncate(fd, 0) != 0 || ::lseek(fd, 0, SEEK_SET) != 0)
+        return error != 0 ? error : errno;
+    return error;
+}
 
 } // namespace
 
@@ -259,6 +279,11 @@ bool SoundFileSink::createTemporaryFile()
         if (fd >= 0) {
             fd_ = fd;
             temporaryPath_ = name;
+            if (const int refusal = firstBlockRefusal(fd)) {
+                fail(QStringLiteral("cannot write %1").arg(path_), refusal);
+                removeTemporaryFile();
+                return false;
+            }
             return true;
         }
         if (errno != EEXIST) {

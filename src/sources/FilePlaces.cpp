@@ -67,6 +67,16 @@ void leaveFile(Context& ctx)
     ctx.placeFile->remember(placeShown(s));
 }
 
+void keepPlace(Context& ctx)
+{
+    const AppState& s = ctx.state;
+    if (s.filePath.isEmpty() || s.fileSize < 0 || !ctx.placeFile)
+        return;
+    const FilePlace now = placeShown(s);
+    if (ctx.placeFile->find(now.path) != now)
+        ctx.placeFile->remember(now);
+}
+
 void offerLastPlace(Context& ctx)
 {
     AppState& s = ctx.state;

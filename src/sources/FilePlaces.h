@@ -12,6 +12,11 @@ struct Context;
 // are stored. Nothing for pasted text.
 void leaveFile(Context& ctx);
 
+// Stores the place of the file shown when it has moved since it was stored. The program
+// calls it every minute, so that an end that stores nothing (the power gone, kill -9)
+// loses at most the last minute of reading.
+void keepPlace(Context& ctx);
+
 // After a file has been opened and its first block shown: it becomes the latest file
 // used, and when a place is stored for it and its size and modification time are as
 // they were then, the question "前回の続き（区切り N）から読みますか？"; Yes shows that block

@@ -2,6 +2,8 @@
 // which settings), what it reports back, and what the user is told.
 
 #include "app/SoundSave.h"
+#include "base/Text.h"
+#include "speech/Genie.h"
 #include "support/Fakes.h"
 
 #include <gtest/gtest.h>
@@ -129,4 +131,22 @@ TEST(SoundSave, TheEndIsToldInJapaneseWithTheReason)
             EXPECT_TRUE(message.startsWith(QStringLiteral(u"音声ファイルを保存できませんでした。")));
         }
     }
+}
+
+// Papago says the end in the Japanese voice, queued behind what it is saying; a reading
+// under way goes on in its own voice.
+TEST(SoundSave, TheEndIsSaidWithoutTakingTheReadingsVoice)
+{
+    FakeWorld w;
+    AppState& s = w.ctx.state;
+    genieSUB(w.ctx, QStringLiteral("ID"), numText(languageId::italian), QStringLiteral("test"));
+    genieSUB(w.ctx, QStringLiteral("speak"), QStringLiteral("saluu'ton"), QStringLiteral("test"));
+    const QString message = saveEndMessage(QStringLiteral("/home/hanako/libro.ogg"), true, QString(), QString());
+    saySaveEnd(w.ctx, message);
+    genieSUB(w.ctx, QStringLiteral("speak"), QStringLiteral("kaj"), QStringLiteral("test"));
+    EXPECT_EQ(w.character.performed,
+              (QStringList{QStringLiteral("speak 1040:saluu'ton"), QStringLiteral("speak 1041:") + message,
+                           QStringLiteral("speak 1040:kaj")}));
+    EXPECT_EQ(w.character.calls.filter(QStringLiteral("stop")), QStringList());
+    EXPECT_EQ(s.requestedLanguageId, numText(languageId::italian));
 }

@@ -1,5 +1,6 @@
 #include "platform/PlaceFile.h"
 #include "reading/ReadCommand.h"
+#include "sources/FilePlaces.h"
 #include "sources/Paste.h"
 #include "sources/TextFile.h"
 #include "support/Fakes.h"
@@ -7,6 +8,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -117,4 +119,22 @@ TEST_F(FilePlaces, TheQuestionComesOnlyForTheSameFileUnchanged)
     write(bookPath, book() + "Plia linio.\r\n");
     ASSERT_TRUE(openFile(w.ctx, bookPath));
     EXPECT_EQ(w.dialogs.questions.size(), 2); // another size
+}
+
+// The place kept every minute while reading: a program killed outright (nothing stored at
+// its end) leaves the place of its last minute, and a place that has not moved is not
+// written again.
+TEST_F(FilePlaces, ThePlaceKeptWhileReadingOutlivesAKilledProgram)
+{
+    const auto [second, at] = readIntoBlockTwo();
+    keepPlace(w.ctx);
+    PlaceFile nextRun(places.path());
+    const std::optional<FilePlace> kept = nextRun.find(QFileInfo(bookPath).absoluteFilePath());
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->block, 1);
+    EXPECT_EQ(kept->start, at);
+
+    ASSERT_TRUE(QFile::remove(places.path()));
+    keepPlace(w.ctx);
+    EXPECT_FALSE(QFile::exists(places.path()));
 }

@@ -305,14 +305,15 @@ struct SmallDiskRun {
 };
 
 // liravo-read --lang eo with `output` (which names the disk as $1) reading `text`, on a
-// tmpfs disk of `size` in a mount namespace of its own; then `then` runs on the disk.
+// tmpfs disk of `size` in a mount namespace of its own, after `before`; then `then` runs
+// on the disk.
 SmallDiskRun readOntoSmallDisk(const QTemporaryDir& dir, const char* size, const char* output, const char* then,
-                               const QString& text)
+                               const QString& text, const char* before = ":")
 {
     QDir(dir.path()).mkdir(QStringLiteral("disk"));
-    const QString script = QStringLiteral("mount -t tmpfs -o size=%1 tmpfs \"$1\" || exit 77; \"$2\" --lang eo %2 \"$3\"; "
-                                          "code=$?; %3; exit $code")
-                               .arg(QLatin1String(size), QLatin1String(output), QLatin1String(then));
+    const QString script = QStringLiteral("mount -t tmpfs -o size=%1 tmpfs \"$1\" || exit 77; %4; "
+                                          "\"$2\" --lang eo %2 \"$3\"; code=$?; %3; exit $code")
+                               .arg(QLatin1String(size), QLatin1String(output), QLatin1String(then), QLatin1String(before));
     QProcess p;
     p.start(QStringLiteral("unshare"), {QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"), script,
                                         QStringLiteral("sh"), dir.filePath(QStringLiteral("disk")),
@@ -339,6 +340,25 @@ TEST(LiravoReadSoundFile, AFullDiskEndsWithOneAndLeavesNoFile)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("No space left on device"))) << run.err.toStdString();
     EXPECT_EQ(run.out, QByteArray()); // the folder is left empty
+}
+
+// A disk that is full already says so before the text is read and said: nothing is
+// reported as done, and no worker is started (the first run's sound would otherwise be
+// made, minutes of work for a book, before the first write found the disk full).
+TEST(LiravoReadSoundFile, ADiskFullAlreadySaysSoBeforeAnyWork)
+{
+    QTemporaryDir dir;
+    const QString text = writeText(dir, QStringLiteral("longa.txt"), threeChunks().repeated(4));
+    for (const char* output : {"--progress --out \"$1/f.ogg\"", "--progress --out \"$1/f.flac\""}) {
+        SCOPED_TRACE(output);
+        const SmallDiskRun run = readOntoSmallDisk(dir, "1m", output, "ls -A \"$1\"", text,
+                                                   "cat /dev/zero > \"$1/full\" 2>/dev/null");
+        if (run.skipped)
+            GTEST_SKIP() << "no right to mount a small disk: " << run.err.toStdString();
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("No space left on device"))) << run.err.toStdString();
+        EXPECT_EQ(run.out, QByteArray("failed disk-full\nfull\n"));
+    }
 }
 
 // A WAV file, written as the speech comes, names the full disk too (no longer "Unknown

@@ -4,6 +4,8 @@
 #include "base/KanjiDictionary.h"
 #include "app/LiravoHelp.h"
 #include "app/Startup.h"
+#include "app/MainForm.h"
+#include "app/qt/EndSignals.h"
 #include "app/qt/InstanceChannel.h"
 #include "app/qt/InstanceLock.h"
 #include "app/qt/JapaneseFonts.h"
@@ -22,10 +24,13 @@
 #include "platform/qt/QtEventPump.h"
 #include "platform/qt/QtKeySender.h"
 
+#include "sources/FilePlaces.h"
 #include "sources/TextFile.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QSessionManager>
+#include <QTimer>
 #include <QTranslator>
 #include <cstdio>
 #include <future>
@@ -43,8 +48,13 @@ std::unique_ptr<EspeakEngine> startVoice()
     return engine;
 }
 
-// How long a second copy waits for the running one to take its file.
-constexpr int handOverWaitMs = 1000;
+// How long a second copy tries to reach the running one's door, and then waits for its
+// answer: a copy that is still starting answers once its window is up.
+constexpr int reachWaitMs = 1000;
+constexpr int answerWaitMs = 5000;
+
+// How often the place in a book is stored while the program runs.
+constexpr int keepPlaceMs = 60 * 1000;
 
 // The arguments without Qt's own window-system options and their values, which only
 // the window program takes out (a second copy makes no window).
@@ -68,18 +78,44 @@ QStringList withoutQtOptions(const QStringList& arguments)
     return kept;
 }
 
-// A second copy: hands its file (or only the wish to see the window) to the running
-// one and ends. When that one does not answer in time, it says so and ends all the same.
-int handToRunningCopy(int argc, char** argv)
+void sayOnStandardError(const QString& text)
 {
-    QCoreApplication app(argc, argv);
-    const QString file = fileArgument(withoutQtOptions(QCoreApplication::arguments()));
+    const QByteArray bytes = (QStringLiteral("liravo: ") + text + u'\n').toUtf8();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
+}
+
+// A second copy hands its file (or only the wish to see the window) to the running one:
+// the exit code when it is done, or nothing when no copy listens at the door and this
+// copy is to open its window itself.
+std::optional<int> handToRunningCopy(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const QString file = fileArgument(withoutQtOptions(arguments));
     QString why;
-    if (!InstanceChannel::handOver(file, handOverWaitMs, why)) {
-        std::fprintf(stderr, "liravo: LIRAVO is running already, but did not answer within a second (%s)\n",
-                     qPrintable(why));
+    switch (InstanceChannel::handOver(file, reachWaitMs, answerWaitMs, why)) {
+    case InstanceChannel::HandOverResult::taken:
+        return 0;
+    case InstanceChannel::HandOverResult::notAnswering:
+        sayOnStandardError(QStringLiteral(u"すでに動いている LIRAVO が応答しません（%1）。").arg(why)
+                           + (file.isEmpty() ? QString() : QStringLiteral(u"%1 は開いていません。").arg(file)));
+        return 1;
+    case InstanceChannel::HandOverResult::nobodyListens:
+        break;
     }
-    return 0;
+    sayOnStandardError(QStringLiteral(u"動いている LIRAVO に届きません（%1）。このプログラムがウィンドウを開きます。").arg(why));
+    return std::nullopt;
+}
+
+// Logout, shutdown and `kill` end the program as the menu's end does: the place in the
+// book is stored. The session manager's request to save comes before its end.
+void keepPlaceOnEveryEnd(QApplication& app, Context& ctx, EndSignals& endSignals)
+{
+    if (!endSignals.install())
+        qWarning("liravo: logout or shutdown will not store the place in the book (no pipe for the signals)");
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [&ctx](QSessionManager&) { leaveFile(ctx); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&ctx] { leaveFile(ctx); });
 }
 
 } // namespace
@@ -91,10 +127,15 @@ int runLiravo(int argc, char** argv)
         return *answered;
     StartupTimer startup;
     QCoreApplication::setApplicationName(QStringLiteral("liravo"));
-    // A second copy hands its file to the running one and ends before it opens anything.
+    // A second copy hands its file to the running one and ends before it opens anything;
+    // the copy that runs makes its door at once, so that a second start finds it.
     InstanceLock instance;
-    if (!instance.acquire())
-        return handToRunningCopy(argc, argv);
+    if (!instance.acquire()) {
+        if (const std::optional<int> handedOver = handToRunningCopy(argc, argv))
+            return *handedOver;
+    }
+    QString doorWhy;
+    const int door = InstanceChannel::bindDoor(doorWhy);
 
     std::future<std::unique_ptr<EspeakEngine>> voiceStarting = std::async(std::launch::async, startVoice);
     QApplication app(argc, argv);
@@ -154,8 +195,8 @@ int runLiravo(int argc, char** argv)
         openStartupFile(ctx, file);
     // From now on a second start reaches this window.
     InstanceChannel channel;
-    if (!channel.listen())
-        qWarning("liravo: a second start cannot reach this copy: %s", qPrintable(channel.errorString()));
+    if (!channel.listen(door, doorWhy))
+        qWarning("liravo: a second start cannot reach this copy: %s", qPrintable(doorWhy));
     QObject::connect(&channel, &InstanceChannel::requested, &*window, [&window, &ctx](const QString& file) {
         if (window->isMinimized())
             window->showNormal();
@@ -164,5 +205,10 @@ int runLiravo(int argc, char** argv)
         if (!file.isEmpty())
             openHandedOverFile(ctx, file);
     });
+    EndSignals endSignals([&ctx] { fimigi_Click(ctx, 0); });
+    keepPlaceOnEveryEnd(app, ctx, endSignals);
+    QTimer placeKeeper;
+    QObject::connect(&placeKeeper, &QTimer::timeout, [&ctx] { keepPlace(ctx); });
+    placeKeeper.start(keepPlaceMs);
     return app.exec();
 }

@@ -80,13 +80,15 @@ SoundSaveDialog::SoundSaveDialog(Context& ctx, const QString& target, QWidget* w
     cancel_->setFocus();
     setMinimumWidth(360);
 
+    // The end shows a message box, whose event loop must not run inside the process's own
+    // handlers: the end runs from the event loop once they have returned.
     connect(&process_, &QProcess::readyReadStandardOutput, this, &SoundSaveDialog::readReports);
-    connect(&process_, &QProcess::finished, this, &SoundSaveDialog::onFinished);
+    connect(&process_, &QProcess::finished, this, &SoundSaveDialog::onFinished, Qt::QueuedConnection);
     connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
             end(false, QStringLiteral("other"),
                 QStringLiteral(u"読み上げプログラム liravo-read を起動できません: ") + process_.errorString());
-    });
+    }, Qt::QueuedConnection);
 }
 
 SoundSaveDialog::~SoundSaveDialog()
@@ -153,7 +155,9 @@ void SoundSaveDialog::onFinished(int exitCode, QProcess::ExitStatus status)
 void SoundSaveDialog::end(bool saved, const QString& failure, const QString& details)
 {
     hide();
-    ctx_.dialogs->message(saveEndMessage(target_, saved, failure, details));
+    const QString message = saveEndMessage(target_, saved, failure, details);
+    saySaveEnd(ctx_, message);
+    ctx_.dialogs->message(message);
     emit ended(saved);
     close();
 }

@@ -109,6 +109,7 @@ TEST_F(SoundSaveWindow, SavesTheTextBoxWhileTheWindowGoesOnReadingAloud)
     ASSERT_TRUE(ended(dialog)) << w.dialogs.messages.join(u'|').toStdString();
     EXPECT_EQ(values.last().first().toInt(), dialog->progressBar()->maximum());
     EXPECT_TRUE(w.dialogs.messages.last().startsWith(QStringLiteral(u"音声ファイルに保存しました。")));
+    EXPECT_EQ(w.character.performed.last(), QStringLiteral("speak 1041:") + w.dialogs.messages.last());
     const SoundFileContents back = readSoundFile(target);
     ASSERT_TRUE(back.opened) << back.error.toStdString();
     EXPECT_EQ(back.channels, 1);
@@ -152,6 +153,8 @@ TEST_F(SoundSaveWindow, AMissingFolderOrAFullDiskSaysWhy)
     EXPECT_FALSE(ended(gone));
     EXPECT_TRUE(w.dialogs.messages.last().contains(QStringLiteral(u"保存先のフォルダがありません。")))
         << w.dialogs.messages.last().toStdString();
+    // Papago says it too, in the Japanese voice.
+    EXPECT_EQ(w.character.performed.last(), QStringLiteral("speak 1041:") + w.dialogs.messages.last());
     EXPECT_TRUE(filesIn(dir.path()).isEmpty());
 
     // A disk of 100 KB, mounted for this test alone.
