@@ -74,6 +74,16 @@ void clearAndPaste(Context& ctx, bool paste)
     ctx.state.askTopAtEnd = true;
 }
 
+// The text with its Esperanto letters in notation; nothing when it has none.
+std::optional<QString> unicodeToNotation(const std::optional<QString>& text)
+{
+    if (!text)
+        return std::nullopt;
+    bool changed = false;
+    QString converted = lettersToNotation(*text, unicodeLetters::Rows::All, &changed);
+    return changed ? std::optional<QString>(std::move(converted)) : std::nullopt;
+}
+
 } // namespace
 
 void F1_Click(Context& ctx)
@@ -91,23 +101,21 @@ void pst_AccessKey(Context& ctx)
     clearAndPaste(ctx, false);
 }
 
+// The clipboard's Unicode text is fetched once: from another program it comes through the
+// window system each time, tens of megabytes for a big paste.
 std::optional<QString> convClip(Context& ctx)
 {
-    if (std::optional<QString> converted = convClipUni(ctx))
+    const std::optional<QString> text = ctx.clipboard->unicodeText();
+    if (std::optional<QString> converted = unicodeToNotation(text))
         return converted;
     if (std::optional<QString> converted = convClipAnsi(ctx))
         return converted;
-    return ctx.clipboard->unicodeText();
+    return text;
 }
 
 std::optional<QString> convClipUni(Context& ctx)
 {
-    const std::optional<QString> text = ctx.clipboard->unicodeText();
-    if (!text)
-        return std::nullopt;
-    bool changed = false;
-    QString converted = lettersToNotation(*text, unicodeLetters::Rows::All, &changed);
-    return changed ? std::optional<QString>(std::move(converted)) : std::nullopt;
+    return unicodeToNotation(ctx.clipboard->unicodeText());
 }
 
 std::optional<QString> convClipAnsi(Context& ctx)

@@ -62,6 +62,7 @@ PulseSink::~PulseSink()
     {
         LoopLock lock(loop_);
         closeStream();
+        closeSpare();
         closeContext();
     }
     pa_threaded_mainloop_stop(loop_);
@@ -113,6 +114,7 @@ void PulseSink::begin(int sampleRate)
     const QString why = failure();
     const bool serverAnswered = context_ && pa_context_get_state(context_) == PA_CONTEXT_READY;
     closeStream();
+    closeSpare();
     lose(serverAnswered ? QStringLiteral("the sound server would not play (%1)").arg(why)
                         : QStringLiteral("no sound server (%1)").arg(why));
 }
@@ -272,6 +274,7 @@ bool PulseSink::isSilent() const
 bool PulseSink::connect()
 {
     closeStream();
+    closeSpare();
     closeContext();
     setLink(&PulseSink::contextLink_, Link::Connecting);
     context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "LIRAVO");
@@ -289,32 +292,88 @@ bool PulseSink::connect()
     return true;
 }
 
-bool PulseSink::openStream(int sampleRate)
+// A stream at this rate with small buffers, corked, on its way to the server; null when the
+// server refuses it at once.
+pa_stream* PulseSink::newStream(int sampleRate)
 {
-    closeStream();
     if (!context_ || pa_context_get_state(context_) != PA_CONTEXT_READY)
-        return false;
+        return nullptr;
     const pa_sample_spec spec{PA_SAMPLE_S16LE, uint32_t(sampleRate), 1};
-    stream_ = pa_stream_new(context_, "speech", &spec, nullptr);
-    if (!stream_)
-        return false;
-    streamRate_ = sampleRate;
-    setLink(&PulseSink::streamLink_, Link::Connecting);
-    pa_stream_set_state_callback(stream_, &PulseSink::onStreamState, this);
-    pa_stream_set_write_callback(stream_, &PulseSink::onWritable, this);
+    pa_stream* stream = pa_stream_new(context_, "speech", &spec, nullptr);
+    if (!stream)
+        return nullptr;
     pa_buffer_attr attr;
     attr.maxlength = uint32_t(-1);
     attr.tlength = bytesFor(sampleRate, targetMs);
     attr.prebuf = bytesFor(sampleRate, requestMs);
     attr.minreq = bytesFor(sampleRate, requestMs);
     attr.fragsize = uint32_t(-1);
+    const auto flags = pa_stream_flags_t(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY);
+    if (pa_stream_connect_playback(stream, nullptr, &attr, flags, nullptr, nullptr) < 0) {
+        pa_stream_unref(stream);
+        return nullptr;
+    }
+    return stream;
+}
+
+bool PulseSink::openStream(int sampleRate)
+{
+    closeStream();
+    stream_ = newStream(sampleRate);
+    if (!stream_)
+        return false;
+    useStream(sampleRate);
+    openSpare(sampleRate);
+    return true;
+}
+
+// The stream in stream_ becomes the one that plays.
+void PulseSink::useStream(int sampleRate)
+{
+    streamRate_ = sampleRate;
     corked_ = true;
     sounding_ = false;
-    const auto flags = pa_stream_flags_t(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY);
-    if (pa_stream_connect_playback(stream_, nullptr, &attr, flags, nullptr, nullptr) < 0) {
+    pa_stream_set_state_callback(stream_, &PulseSink::onStreamState, this);
+    pa_stream_set_write_callback(stream_, &PulseSink::onWritable, this);
+    switch (pa_stream_get_state(stream_)) {
+    case PA_STREAM_READY:
+        setLink(&PulseSink::streamLink_, Link::Ready);
+        break;
+    case PA_STREAM_FAILED:
+    case PA_STREAM_TERMINATED:
         setLink(&PulseSink::streamLink_, Link::Gone);
-        return false;
+        break;
+    default:
+        setLink(&PulseSink::streamLink_, Link::Connecting);
+        break;
     }
+}
+
+// A second stream at the same rate waits, corked and never written to, for the next stop in
+// the middle of speech.
+void PulseSink::openSpare(int sampleRate)
+{
+    closeSpare();
+    spare_ = newStream(sampleRate);
+    spareRate_ = spare_ ? sampleRate : 0;
+}
+
+// The spare takes the place of the stream that plays, which goes with everything the server
+// holds of it; a new spare is made ready for the next time. False without a spare at the rate.
+bool PulseSink::takeSpare()
+{
+    if (!spare_ || spareRate_ != streamRate_)
+        return false;
+    const pa_stream_state_t state = pa_stream_get_state(spare_);
+    if (state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED)
+        return false;
+    const int rate = streamRate_;
+    closeStream();
+    stream_ = spare_;
+    spare_ = nullptr;
+    spareRate_ = 0;
+    useStream(rate);
+    openSpare(rate);
     return true;
 }
 
@@ -360,6 +419,16 @@ void PulseSink::closeStream()
     queue_.clear();
     queueFrom_ = 0;
     setLink(&PulseSink::streamLink_, Link::Gone);
+}
+
+void PulseSink::closeSpare()
+{
+    if (spare_) {
+        pa_stream_disconnect(spare_);
+        pa_stream_unref(spare_);
+        spare_ = nullptr;
+    }
+    spareRate_ = 0;
 }
 
 void PulseSink::closeContext()
@@ -421,9 +490,11 @@ void PulseSink::cork(bool corked)
 }
 
 // Drops every sample not yet heard: ours, and those the server holds. A stream stopped in the
-// middle of its sound is replaced by a new one: flushed and corked, the server still kept a few
-// milliseconds of what it had rendered of it and played them, a click, when the next utterance
-// uncorked it (at the ear, one Read in four began so after a Stop).
+// middle of its sound is closed, and the spare, open and ready, plays the next utterance: flushed
+// and corked, the server still kept a few milliseconds of what it had rendered of the stopped
+// stream and played them, a click, when the next utterance uncorked it (at the ear, one Read in
+// four began so after a Stop); and a stream opened only then made the next utterance wait for it
+// (up to a quarter of a second with a key every 0.4 s, seconds on a busy machine).
 void PulseSink::dropHeld()
 {
     if (drainOp_) {
@@ -439,8 +510,8 @@ void PulseSink::dropHeld()
         return;
     if (sounding_) {
         const int rate = streamRate_;
-        closeStream();
-        openStream(rate);
+        if (!takeSpare())
+            openStream(rate);
     } else {
         cork(true);
         done(pa_stream_flush(stream_, nullptr, nullptr));

@@ -19,9 +19,10 @@ struct pa_threaded_mainloop;
 // Plays the voice through the user's sound server, PulseAudio or PipeWire's PulseAudio
 // service, on one stream that stays open for the program's life. What the ear gets is the
 // point: the stream asks for small buffers, so the first sound comes within a few tens of
-// milliseconds of the first samples; it is corked while the voice is idle, and a stop flushes
-// it, so the server drops what it holds and nothing of one utterance is heard after the next
-// one starts.
+// milliseconds of the first samples; it is corked while the voice is idle. A stop in the middle
+// of speech closes it, so the server drops what it holds and nothing of one utterance is heard
+// after the next one starts, and a spare stream, opened beside it beforehand, plays the next
+// utterance at once.
 //
 // Samples wait in a queue of ours and go to the server as it asks for them, from the sound
 // server's own thread. The stream is made for the rate of the first utterance and made anew
@@ -67,7 +68,12 @@ private:
     static void onDrained(pa_stream* stream, int success, void* self);
 
     bool connect();
+    pa_stream* newStream(int sampleRate);
     bool openStream(int sampleRate);
+    void useStream(int sampleRate);
+    void openSpare(int sampleRate);
+    bool takeSpare();
+    void closeSpare();
     bool waitForLink(Link PulseSink::*link, Clock::time_point deadline);
     QString failure() const;
     bool drainOnServer(std::uint64_t stopsBefore, Clock::time_point deadline);
@@ -91,6 +97,8 @@ private:
     // Under the loop's lock:
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;
+    pa_stream* spare_ = nullptr; // the next stream to play after a stop, corked and empty
+    int spareRate_ = 0;
     pa_operation* drainOp_ = nullptr;
     int streamRate_ = 0;
     int preparedRate_ = 0;        // the stream to open as soon as the server answers

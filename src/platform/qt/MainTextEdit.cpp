@@ -27,29 +27,32 @@ int MainTextEdit::crlfLength() const
 
 QString MainTextEdit::asParagraphs(const QString& text)
 {
-    QString out;
-    out.reserve(text.size());
+    // Each character gives at most one, and each cut line holds at least longestLine - 1.
+    QString out(text.size() + text.size() / (TextBox::longestLine - 1) + 1, Qt::Uninitialized);
+    QChar* to = out.data();
     const QChar* chars = text.constData();
     const qsizetype size = text.size();
-    qsizetype lineStart = 0; // in out
+    qsizetype lineLength = 0;
     for (qsizetype i = 0; i < size; ++i) {
-        QChar c = chars[i];
+        const QChar c = chars[i];
         if (isBreak(c)) {
             if (c == u'\r' && i + 1 < size && chars[i + 1] == u'\n')
                 ++i;
-            out += QLatin1Char('\n');
-            lineStart = out.size();
+            *to++ = u'\n';
+            lineLength = 0;
             continue;
         }
         const qsizetype need = c.isHighSurrogate() && i + 1 < size && chars[i + 1].isLowSurrogate() ? 2 : 1;
-        if (out.size() - lineStart + need > TextBox::longestLine) {
-            out += QLatin1Char('\n');
-            lineStart = out.size();
+        if (lineLength + need > TextBox::longestLine) {
+            *to++ = u'\n';
+            lineLength = 0;
         }
-        out += c;
+        *to++ = c;
         if (need == 2)
-            out += chars[++i];
+            *to++ = chars[++i];
+        lineLength += need;
     }
+    out.truncate(to - out.constData());
     return out;
 }
 

@@ -12,15 +12,34 @@
 
 namespace {
 
-QString withCrLf(QString text)
+// In one pass: QString::replace moves the rest of the text once for every thousand line
+// breaks, seconds for a text of millions of lines.
+QString withCrLf(const QString& text, QChar lineBreak = QChar::ParagraphSeparator)
 {
-    return text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    const qsizetype breaks = text.count(lineBreak);
+    if (breaks == 0)
+        return text;
+    QString out(text.size() + breaks, Qt::Uninitialized);
+    QChar* to = out.data();
+    for (const QChar c : text) {
+        if (c == lineBreak) {
+            *to++ = u'\r';
+            *to++ = u'\n';
+        } else {
+            *to++ = c;
+        }
+    }
+    return out;
 }
 
 } // namespace
 
 QtTextBox::QtTextBox(MainTextEdit* edit) : QObject(edit), edit_(edit)
 {
+    connect(edit_, &QPlainTextEdit::textChanged, this, [this] {
+        textKept_ = false;
+        text_.clear();
+    });
     edit_->installEventFilter(this);
     // Mouse presses reach the editor's viewport, not the editor itself.
     edit_->viewport()->installEventFilter(this);
@@ -33,12 +52,21 @@ QTextDocument* QtTextBox::document() const
 
 QString QtTextBox::text() const
 {
-    return withCrLf(document()->toRawText());
+    // Kept until the text changes: Read and the keys ask for the whole text, and a paste of
+    // tens of megabytes would cost them a copy each time.
+    if (!textKept_) {
+        text_ = withCrLf(document()->toRawText());
+        textKept_ = true;
+    }
+    return text_;
 }
 
 void QtTextBox::setText(const QString& text)
 {
-    edit_->setPlainText(MainTextEdit::asParagraphs(text));
+    const QString stored = MainTextEdit::asParagraphs(text);
+    edit_->setPlainText(stored);
+    text_ = withCrLf(stored, u'\n');
+    textKept_ = true;
 }
 
 int QtTextBox::length() const

@@ -45,4 +45,6 @@ private:
 
     MainTextEdit* edit_;
     KeyDownHook hook_;
+    mutable QString text_; // the whole text with CR LF, while textKept_
+    mutable bool textKept_ = false;
 };

@@ -22,14 +22,16 @@ class MonitorRecorder {
 public:
     using Clock = std::chrono::steady_clock;
 
-    // An empty server address means the user's own server.
-    explicit MonitorRecorder(int rate, const QByteArray& server = QByteArray())
+    // An empty server address means the user's own server. The recorder takes the monitor's
+    // sound in pieces of `pieceMs`: small pieces time each read closely, and also keep the
+    // device working in small blocks, as a stream that plays does.
+    explicit MonitorRecorder(int rate, const QByteArray& server = QByteArray(), int pieceMs = 5)
         : rate_(rate)
     {
         const pa_sample_spec spec{PA_SAMPLE_S16LE, uint32_t(rate), 1};
         pa_buffer_attr attr{};
         attr.maxlength = uint32_t(-1);
-        attr.fragsize = uint32_t(rate / 200 * 2); // 5 ms: each read is timed closely
+        attr.fragsize = uint32_t(rate / 1000 * pieceMs * 2);
         int error = 0;
         simple_ = pa_simple_new(server.isEmpty() ? nullptr : server.constData(), "liravo-tests", PA_STREAM_RECORD, "@DEFAULT_MONITOR@", "monitor", &spec,
                                 nullptr, &attr, &error);
@@ -75,7 +77,7 @@ public:
 private:
     void run()
     {
-        std::vector<int16_t> chunk(size_t(rate_ / 200));
+        std::vector<int16_t> chunk(size_t(rate_ / 200)); // 5 ms
         while (!quit_) {
             int error = 0;
             if (pa_simple_read(simple_, chunk.data(), chunk.size() * 2, &error) < 0)

@@ -226,8 +226,9 @@ TEST(PulseSink, AServerThatStopsTakingSoundHoldsTheQueueNoLongerThanTheSpeechAnd
     EXPECT_GT(secondsHeard(server, rig, words(5)), 0.3);
 }
 
-// As the program starts: the stream is opened ahead of the greeting, once the server answers,
-// and the first utterance plays through that stream instead of opening another.
+// As the program starts: the stream (and the spare that a stop in the middle of speech will
+// take) is opened ahead of the greeting, once the server answers, and the first utterance plays
+// through that stream instead of opening another.
 TEST(PulseSink, APreparedStreamIsOpenBeforeTheFirstUtteranceAndCarriesIt)
 {
     if (!OwnSoundServer::available() || QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty())
@@ -251,11 +252,11 @@ TEST(PulseSink, APreparedStreamIsOpenBeforeTheFirstUtteranceAndCarriesIt)
     EXPECT_TRUE(streams().isEmpty());
     rig.sink->prepare(ToneEngine::rate);
     QStringList opened;
-    for (int i = 0; i < 100 && opened.isEmpty(); ++i) {
+    for (int i = 0; i < 100 && opened.size() < 2; ++i) {
         std::this_thread::sleep_for(20ms);
         opened = streams();
     }
-    ASSERT_EQ(opened.size(), 1) << "prepare opened no stream";
+    ASSERT_EQ(opened.size(), 2) << "prepare did not open the stream and its spare";
     EXPECT_GT(secondsHeard(server, rig, words(5)), 0.3);
     EXPECT_EQ(streams(), opened) << "the first utterance opened a stream of its own";
 }

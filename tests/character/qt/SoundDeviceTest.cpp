@@ -10,6 +10,7 @@
 #include "character/qt/PulseSink.h"
 
 #include <QDir>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -141,7 +142,107 @@ protected:
     std::unique_ptr<SpeechCharacter> character_;
 };
 
+// Says "HZ MS" as a tone of HZ hertz lasting MS milliseconds: two utterances one after the
+// other are told apart at the ear by their pitch.
+class PitchEngine : public SpeechEngine {
+public:
+    static constexpr int rate = 16000;
+    bool hasLanguage(int id) const override { return id == italian; }
+    int sampleRate() const override { return rate; }
+
+protected:
+    bool synthesizeText(int, const QString& text, const Prosody&, const SampleSink& sink) override
+    {
+        const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+        const double hz = words.value(0).toDouble();
+        const int total = words.value(1).toInt() * rate / 1000;
+        std::vector<int16_t> block(rate / 200);
+        for (int done = 0; done < total; done += int(block.size())) {
+            for (size_t k = 0; k < block.size(); ++k)
+                block[k] = int16_t(8000 * std::sin(2 * M_PI * hz * double(done + long(k)) / rate));
+            if (!sink(block.data(), int(block.size())))
+                break;
+        }
+        return true;
+    }
+    QString phonemesOfText(int, const QString& text) override { return text; }
+};
+
+// The loudness of a tone of `hz` in the 10 ms of x from `at` on: its amplitude when it fills
+// them, a quarter of that when it lasts a quarter of them.
+double toneIn(const std::vector<int16_t>& x, long long at, double hz, int rate)
+{
+    const int n = rate / 100;
+    if (at < 0 || at + n > (long long)(x.size()))
+        return 0;
+    double re = 0, im = 0;
+    for (int i = 0; i < n; ++i) {
+        re += x[size_t(at + i)] * std::cos(2 * M_PI * hz * i / rate);
+        im += x[size_t(at + i)] * std::sin(2 * M_PI * hz * i / rate);
+    }
+    return 2 * std::sqrt(re * re + im * im) / n;
+}
+
 } // namespace
+
+// A user skimming by word: every key cuts the word being said and starts the next. The cut word is silent at once, the next one is heard promptly, and nothing of the
+// cut word comes back when the next one starts. Each word is a tone of its own pitch, so that
+// the ear tells them apart.
+TEST_F(SoundDevice, EachKeyOfASkimmingUserCutsTheWordAtOnceAndTheNextIsHeardPromptly)
+{
+    PitchEngine engine;
+    // Nothing but the program's own streams keeps the device working in small blocks: the
+    // fixture's listener goes, and this one takes the sound in large pieces, as a device that
+    // nobody records works.
+    ear_.reset();
+    MonitorRecorder ear(PitchEngine::rate, QByteArray(), 500);
+    ASSERT_TRUE(ear.ok());
+    const std::unique_ptr<AudioSink> sink = makeDeviceSink();
+    SpeechCharacter character(engine, *sink);
+    ASSERT_TRUE(character.load(QStringLiteral("Papago"), characterFile).ok());
+    ASSERT_TRUE(character.setLanguageId(italian).ok());
+    character.speak(QStringLiteral("700 300"));
+    ASSERT_TRUE(character.waitUntilIdle(5000));
+    std::this_thread::sleep_for(300ms);
+
+    // A key every 0.4 s, each word longer than that.
+    const double pitches[] = {500, 800, 1100};
+    std::vector<Clock::time_point> keys;
+    for (int k = 0; k < 10; ++k) {
+        keys.push_back(Clock::now());
+        character.stop();
+        character.speak(QStringLiteral("%1 1500").arg(pitches[keys.size() % 3]));
+        std::this_thread::sleep_for(400ms);
+    }
+    keys.push_back(Clock::now());
+    character.stop();
+    std::this_thread::sleep_for(300ms);
+
+    const int rate = PitchEngine::rate;
+    const long long from = ear.indexAt(keys.front());
+    const std::vector<int16_t> heard = ear.samples(from, ear.indexAt(keys.back() + 200ms));
+    const long long step = rate / 1000;      // 1 ms
+    const double loud = 2000;                 // a quarter of a 10 ms frame or more
+    const double frameEndMs = 10 - 2.5;       // a loud frame ends about this long after the tone's edge
+    for (size_t i = 0; i + 1 < keys.size(); ++i) {
+        const double cur = pitches[(i + 1) % 3], prev = pitches[i % 3];
+        const long long key = ear.indexAt(keys[i]) - from, next = ear.indexAt(keys[i + 1]) - from;
+        double lastPrevMs = 0, firstCurMs = -1;
+        for (long long at = key - rate / 100; at + rate / 100 <= next; at += step) {
+            const double ms = double(at - key) * 1000 / rate;
+            if (i > 0 && toneIn(heard, at, prev, rate) >= loud)
+                lastPrevMs = ms + frameEndMs;
+            if (firstCurMs < 0 && toneIn(heard, at, cur, rate) >= loud)
+                firstCurMs = ms + frameEndMs;
+        }
+        SCOPED_TRACE(testing::Message() << "key " << i + 1 << " of " << keys.size() - 1
+                                        << ": the cut word last heard " << lastPrevMs
+                                        << " ms after the key, the next first heard " << firstCurMs << " ms after it");
+        EXPECT_GE(firstCurMs, 0) << "the word was never heard";
+        EXPECT_LT(firstCurMs, 80 * slowness) << "the word began late";
+        EXPECT_LT(lastPrevMs, 20 * slowness) << "the cut word went on, or came back";
+    }
+}
 
 // Every utterance is the speech the engine made, from its own first sample to its last (or to
 // the stop), however many came before it; after a stop the device is silent at once.

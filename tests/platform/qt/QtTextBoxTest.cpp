@@ -144,6 +144,24 @@ TEST_F(TextBoxOffsets, PasteTakesTheWholeClipboardAndTypingGoesOn)
     EXPECT_EQ(box.text(), QStringLiteral("<") + big + QStringLiteral("z\r\n>"));
 }
 
+// The whole text is kept between edits (Read asks for it every time): every kind of edit
+// shows in it at once.
+TEST_F(TextBoxOffsets, TheWholeTextFollowsEveryEdit)
+{
+    box.setText(threeLines);
+    ASSERT_EQ(box.text(), threeLines);
+    box.setSelection(2, 0);
+    QTest::keyClick(&edit, Qt::Key_Z);
+    EXPECT_EQ(box.text(), QStringLiteral("abz\r\ncde\r\n\r\nf"));
+    edit.undo();
+    EXPECT_EQ(box.text(), threeLines);
+    edit.selectAll();
+    QTest::keyClick(&edit, Qt::Key_Delete);
+    EXPECT_EQ(box.text(), QString());
+    box.setText(QStringLiteral("x"));
+    EXPECT_EQ(box.text(), QStringLiteral("x"));
+}
+
 TEST_F(TextBoxOffsets, ShiftEnterMakesAnOrdinaryLineBreak)
 {
     box.setText(QStringLiteral("ab"));
