@@ -1,0 +1,90 @@
+# Orca's script for LIRAVO: one voice at a time.
+#
+# LIRAVO reads its own text box aloud: each Left or Right key says the character, word or
+# sentence the caret passes, F2 and F3 say a line, Read says a chunk. Orca, left to itself,
+# says the same places again in its own voice at the same moment: the character at the new
+# caret, the line a command selects, "left alt" as a command key goes down. With this script
+# Orca keeps quiet about the caret, the selection and the keys LIRAVO answers while the focus
+# is in LIRAVO's text box, and says everything else as always: menus, dialogs, buttons, the
+# status boxes, messages, and the text box's name when the focus comes back to it. Orca's own
+# reading commands (the where-am-I and say-all keys, flat review) still work in the text box.
+#
+# Orca loads it by the program's name, "liravo": copy it to
+#   ~/.local/share/orca/orca-scripts/liravo.py
+# (the folder is made by Orca's first start) and restart Orca.
+
+import pyatspi
+
+import orca.debug as debug
+import orca.orca as orca
+import orca.orca_state as orca_state
+import orca.speech as speech
+from orca.scripts.toolkits import Qt
+
+# The keys LIRAVO answers with its own voice from the text box.
+LIRAVO_KEYS = {"Left", "Right", "F2", "F3"}
+
+
+def _log(message):
+    debug.println(debug.LEVEL_INFO, "LIRAVO: " + message, True)
+
+
+class Script(Qt.Script):
+
+    def isTextBox(self, obj):
+        """LIRAVO's text box: the window's one multi-line editable text."""
+        try:
+            state = obj.getState()
+            return (obj.getRole() == pyatspi.ROLE_TEXT and state.contains(pyatspi.STATE_MULTI_LINE)
+                    and state.contains(pyatspi.STATE_EDITABLE))
+        except Exception:  # noqa: BLE001 - an object gone meanwhile is not the text box
+            return False
+
+    def onCaretMoved(self, event):
+        """In the text box LIRAVO says what the caret passed: Orca only keeps track."""
+        if not self.isTextBox(event.source):
+            super().onCaretMoved(event)
+            return
+        _log("caret moved in the text box, left to LIRAVO")
+        try:
+            self._saveLastCursorPosition(event.source, event.source.queryText().caretOffset)
+        except Exception:  # noqa: BLE001
+            pass
+        if event.source != orca_state.locusOfFocus and event.source.getState().contains(pyatspi.STATE_FOCUSED):
+            orca.setLocusOfFocus(event, event.source, False)
+        self.utilities.updateCachedTextSelection(event.source)
+
+    def onTextSelectionChanged(self, event):
+        """LIRAVO marks the line it reads (F2, F3, the search): the reading is LIRAVO's."""
+        if not self.isTextBox(event.source):
+            super().onTextSelectionChanged(event)
+            return
+        _log("selection changed in the text box, left to LIRAVO")
+        self.utilities.updateCachedTextSelection(event.source)
+        self.updateBraille(event.source)
+
+    def locusOfFocusChanged(self, event, oldLocusOfFocus, newLocusOfFocus):
+        """Back in the text box, say its name only: LIRAVO reads the text, and a line read here
+        would run into what LIRAVO says next."""
+        if not (newLocusOfFocus and self.isTextBox(newLocusOfFocus)) \
+                or self.utilities.isSameObject(oldLocusOfFocus, newLocusOfFocus):
+            super().locusOfFocusChanged(event, oldLocusOfFocus, newLocusOfFocus)
+            return
+        topLevel = self.utilities.topLevelObject(newLocusOfFocus)
+        if orca_state.activeWindow != topLevel:
+            orca_state.activeWindow = topLevel
+        self.updateBraille(newLocusOfFocus)
+        speech.speak(" ".join(part for part in (newLocusOfFocus.name, newLocusOfFocus.getLocalizedRoleName())
+                              if part))
+        orca.emitRegionChanged(newLocusOfFocus)
+        self._saveFocusedObjectInfo(newLocusOfFocus)
+        self.utilities.updateCachedTextSelection(newLocusOfFocus)
+
+    def presentKeyboardEvent(self, event):
+        """No echo of Alt, Ctrl and Shift in LIRAVO (its commands answer at once, and the echo would
+        cover their first words), nor of the keys LIRAVO answers in the text box."""
+        if event.event_string in ("Alt_L", "Alt_R", "Control_L", "Control_R", "Shift_L", "Shift_R"):
+            return False
+        if event.event_string in LIRAVO_KEYS and self.isTextBox(orca_state.locusOfFocus):
+            return False
+        return super().presentKeyboardEvent(event)
