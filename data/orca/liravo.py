@@ -6,8 +6,9 @@
 # caret, the line a command selects, "left alt" as a command key goes down. With this script
 # Orca keeps quiet about the caret, the selection and the keys LIRAVO answers while the focus
 # is in LIRAVO's text box, and says everything else as always: menus, dialogs, buttons, the
-# status boxes, messages, and the text box's name when the focus comes back to it. Orca's own
-# reading commands (the where-am-I and say-all keys, flat review) still work in the text box.
+# status boxes, messages (LIRAVO's short announcements as the words alone), and the text
+# box's name when the focus comes back to it. Orca's own reading commands (the where-am-I and
+# say-all keys, flat review) still work in the text box.
 #
 # Orca loads it by the program's name, "liravo": copy it to
 #   ~/.local/share/orca/orca-scripts/liravo.py
@@ -16,8 +17,10 @@
 import pyatspi
 
 import orca.debug as debug
+import orca.notification_messages as notification_messages
 import orca.orca as orca
 import orca.orca_state as orca_state
+import orca.settings as settings
 import orca.speech as speech
 from orca.scripts.toolkits import Qt
 
@@ -79,6 +82,22 @@ class Script(Qt.Script):
         orca.emitRegionChanged(newLocusOfFocus)
         self._saveFocusedObjectInfo(newLocusOfFocus)
         self.utilities.updateCachedTextSelection(newLocusOfFocus)
+
+    def onShowingChanged(self, event):
+        """LIRAVO's short announcements (a state the user changed by a key) are said as the words
+        alone: with "notification" before them they take three times as long, and run into
+        what LIRAVO says after the next key."""
+        obj = event.source
+        try:
+            announcement = event.detail1 and obj.getRole() == pyatspi.ROLE_NOTIFICATION and obj.name
+        except Exception:  # noqa: BLE001 - an object gone meanwhile
+            announcement = None
+        if not announcement:
+            super().onShowingChanged(event)
+            return
+        speech.speak(announcement)
+        self.displayBrailleMessage(announcement, flashTime=settings.brailleFlashTime)
+        notification_messages.saveMessage(announcement)
 
     def presentKeyboardEvent(self, event):
         """No echo of Alt, Ctrl and Shift in LIRAVO (its commands answer at once, and the echo would
