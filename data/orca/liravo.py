@@ -10,9 +10,10 @@
 # box's name when the focus comes back to it. Orca's own reading commands (the where-am-I and
 # say-all keys, flat review) still work in the text box.
 #
-# Orca loads it by the program's name, "liravo": copy it to
+# Orca loads it by the program's name, "liravo". The Debian package puts it among Orca's own
+# scripts (orca/scripts/apps); after a plain install, copy it to
 #   ~/.local/share/orca/orca-scripts/liravo.py
-# (the folder is made by Orca's first start) and restart Orca.
+# (the folder is made by Orca's first start). Then restart Orca.
 
 import pyatspi
 
