@@ -43,6 +43,7 @@ tree() {
     share/applications/$appId.desktop \
     share/icons/hicolor/scalable/apps/$appId.svg \
     share/doc/liravo/LICENSE \
+    share/liravo/orca/liravo.py \
     share/liravo/papago.chr \
     "${pages[@]}" \
     share/metainfo/$appId.metainfo.xml | sort)
