@@ -98,7 +98,7 @@ class Bus:
         pyatspi.Registry.registerEventListener(
             self.heard, "object:state-changed:focused", "object:property-change:accessible-name",
             "object:property-change:accessible-description", "object:text-changed", "object:text-caret-moved",
-            "object:text-selection-changed", "window:activate")
+            "object:text-selection-changed", "object:state-changed:showing", "window:activate")
 
     def heard(self, event):
         try:
@@ -106,12 +106,21 @@ class Bus:
             who = (source.getRoleName(), source.name)
         except Exception:  # gone already
             return
-        if event.type.startswith("object:state-changed:focused"):
+        if event.type.startswith("object:state-changed:focused") or event.type.startswith("object:state-changed:showing"):
             if not event.detail1:
                 return
+        if event.type.startswith("object:state-changed:focused"):
             self.focused = who
-        self.events.append({"type": event.type, "who": who, "data": event.any_data,
+        # What a screen reader presents: the object's new description or name as it now is.
+        data = event.any_data
+        if event.type.startswith("object:property-change:accessible-description"):
+            data = source.description
+        elif event.type.startswith("object:property-change:accessible-name") or event.type.startswith("object:state-changed:showing"):
+            data = source.name
+        self.events.append({"type": event.type, "who": who, "data": data,
                             "detail1": event.detail1, "focused": self.focused})
+        if os.environ.get("LIRAVO_ATSPI_DEBUG"):
+            print("    event %s %s %r" % (event.type, who, data), flush=True)
 
     def pump(self, seconds=0.0, until=None):
         end = time.monotonic() + seconds
@@ -137,18 +146,29 @@ class Bus:
         return None
 
 
-def find(root, role, name):
-    """The first object of this role and name below root, breadth first."""
+def find(root, role, name, prefix=False):
+    """The first object of this role and name (or name start) below root, breadth first."""
     queue = [root]
     while queue:
         obj = queue.pop(0)
         try:
-            if obj.getRoleName() == role and obj.name == name:
+            if obj.getRoleName() == role and (obj.name.startswith(name) if prefix else obj.name == name):
                 return obj
             queue.extend(obj.getChildAtIndex(i) for i in range(obj.childCount))
         except Exception:
             continue
     return None
+
+
+def dump(root, depth=0):
+    """The tree below root, for a failure's message."""
+    try:
+        print("  " * depth + "%s %r" % (root.getRoleName(), root.name), flush=True)
+        for i in range(root.childCount):
+            if depth < 6:
+                dump(root.getChildAtIndex(i), depth + 1)
+    except Exception as error:
+        print("  " * depth + "(gone: %s)" % error, flush=True)
 
 
 def has_state(obj, state):
@@ -180,7 +200,8 @@ class Checks:
         env = dict(os.environ)
         env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         env.pop("NO_AT_BRIDGE", None)
-        self.liravo = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        log = open(os.environ.get("LIRAVO_ATSPI_LOG", os.devnull), "w")
+        self.liravo = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=log)
         if not self.bus.pump(60, lambda: main_window_id() is not None and self.bus.application("liravo")):
             fail("liravo did not come up on the accessibility bus")
         self.app = self.bus.application("liravo")
@@ -188,8 +209,9 @@ class Checks:
         self.frame = None
         self.bus.pump(30, lambda: self.find_frame())
         self.text = find(self.frame, "text", "読み上げるテキスト")
-        self.pause = find(self.frame, "push button", "一時停止")
+        self.pause = find(self.frame, "push button", "一時停止", prefix=True)
         if not (self.text and self.pause):
+            dump(self.app)
             fail("the text box or the pause button is not on the accessibility bus")
 
     def find_frame(self):
@@ -215,23 +237,24 @@ class Checks:
         return [e["who"] for e in self.bus.events if e["type"].startswith("object:state-changed:focused")]
 
     def said(self):
+        """The notifications that appeared: what a screen reader says at once."""
         return [e["data"] for e in self.bus.events
-                if e["type"].startswith("object:property-change:accessible-description") and e["data"]]
+                if e["type"].startswith("object:state-changed:showing") and e["who"][0] == "notification"]
 
     def unit_keys_keep_the_focus(self):
         print("the unit and option keys leave the focus in the text box", flush=True)
         self.focus_text_box()
         subprocess.run(["xdotool", "type", "--delay", "20", "abc def"], check=True)
-        self.bus.clear()
-        presses = ["alt+t", "alt+b", "alt+m", "alt+v", "alt+q"]
-        key(*presses)
-        self.bus.pump(5, lambda: len(self.said()) >= len(presses))
-        self.bus.pump(0.5)
-        moved = [who for who in self.focus_moves() if who != ("text", "読み上げるテキスト")]
-        self.expect(not moved, "no focus leaves the text box, but it went to %s" % moved)
+        for press, words in [("alt+t", "単語"), ("alt+b", "文"), ("alt+m", "文字"), ("alt+v", "単語単位 オン"),
+                             ("alt+q", ">無視 オン")]:
+            self.bus.clear()
+            key(press)
+            self.bus.pump(5, lambda: self.said())
+            self.bus.pump(0.5)
+            self.expect(not self.focus_moves(), "%s leaves the focus in the text box, but it went to %s"
+                        % (press, self.focus_moves()))
+            self.expect(self.said() == [words], "%s is announced once as %s: %s" % (press, words, self.said()))
         self.expect(has_state(self.text, self.bus.pyatspi.STATE_FOCUSED), "the text box keeps the focus")
-        self.expect(self.said() == ["単語", "文", "文字", "単語単位 オン", ">無視 オン"],
-                    "each change is announced once: %s" % self.said())
 
     def unchanged_boxes_send_nothing(self):
         print("a typed key changes the length box only", flush=True)
@@ -257,15 +280,18 @@ class Checks:
         self.bus.clear()
         key("space")
         renamed = lambda: [e for e in self.bus.events
-                           if e["type"].startswith("object:property-change:accessible-name") and e["data"] == "再開"]
+                           if e["type"].startswith("object:property-change:accessible-name")
+                           and e["who"] == ("push button", "再開")]
         self.bus.pump(5, lambda: renamed())
         self.bus.pump(0.5)
         events = renamed()
-        self.expect(len(events) == 1, "the new name comes once: %d times" % len(events))
-        self.expect(all(e["focused"] == ("push button", "再開") or e["focused"] in (None, ("push button", "一時停止"))
-                        for e in events), "it comes while the button has the focus: %s" % [e["focused"] for e in events])
+        self.expect(events, "the button's name becomes 再開")
+        # The focus went to the button before the key, under its old name; nothing took it since.
+        self.expect(all(e["focused"][0] == "push button" and e["focused"][1].startswith("一時停止") for e in events),
+                    "the new name comes while the button has the focus: %s" % [e["focused"] for e in events])
         self.expect(not self.focus_moves(), "the focus stays on the button: %s" % self.focus_moves())
         self.expect(has_state(self.pause, self.bus.pyatspi.STATE_FOCUSED), "the button keeps the focus")
+        self.expect(self.said() == ["再開"], "the new name is announced once: %s" % self.said())
         print("Alt+P from the text box announces the state there", flush=True)
         self.focus_text_box()
         self.bus.clear()
@@ -278,7 +304,14 @@ class Checks:
     def chosen_file_leaves_the_window_focused(self):
         print("after a file is chosen the main window is active and the text box focused", flush=True)
         self.focus_text_box()
-        key("alt+f", "Return")
+        self.bus.clear()
+        key("alt+f")
+        # Enter once the entry is heard, as a user of a screen reader chooses it.
+        entry = ("menu item", "開く(ｺﾓﾝﾀﾞｲｱﾛｸﾞﾎﾞｯｸｽ)")
+        if not self.bus.pump(20, lambda: entry in self.focus_moves()):
+            self.expect(False, "Alt+F opens the file menu on its first entry: %s" % self.focus_moves())
+            return
+        key("Return")
         title = "開くテキストファイルの選択 - LIRAVO"
         dialog = []
         found = self.bus.pump(20, lambda: dialog.append(find(self.app, "dialog", title)) or dialog[-1] is not None)

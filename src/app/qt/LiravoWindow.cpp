@@ -36,6 +36,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcutEvent>
+#include <QProxyStyle>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <algorithm>
@@ -107,6 +108,28 @@ QGroupBox* frame(const QString& title, QWidget* parent)
         "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; padding: 0 2px; }"));
     return box;
 }
+
+// Beside a screen reader the Alt key alone does not take the focus to the menu bar. Qt hands
+// every key to the screen reader first and takes it back when the screen reader answers;
+// an answer that comes late puts the Alt press after the letter pressed with it, and Qt then
+// takes the Alt key's release for Alt pressed alone: the menu that Alt+F opened closed at
+// once, and the focus went to the menu bar after Alt+Y. The access keys (Alt and a letter)
+// work as ever.
+class MenuBarStyle : public QProxyStyle {
+public:
+    explicit MenuBarStyle(const AppState& state) : state_(state) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_MenuBar_AltKeyNavigation && state_.screenReader)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+private:
+    const AppState& state_;
+};
 
 // A button's access key arrives as a shortcut event, apart from clicks and Space.
 class AccessKeyFilter : public QObject {
@@ -274,7 +297,7 @@ void LiravoWindow::announce(const QString& text)
     if (!ctx_.state.screenReader)
         return;
     QWidget* focused = QApplication::focusWidget();
-    announcer_->say(focused ? focused : text1_, text);
+    announcer_->say(focused && focused->window()->isVisible() ? focused->window() : this, text);
 }
 
 // What an option or check box says when its access key changed it beside a screen reader.
@@ -374,6 +397,9 @@ void LiravoWindow::nameStatusBoxes()
 void LiravoWindow::buildMenus()
 {
     menuBar()->setFont(japaneseFonts::font(japaneseFonts::gothic, 9));
+    auto* style = new MenuBarStyle(ctx_.state);
+    style->setParent(menuBar());
+    menuBar()->setStyle(style);
     QHash<QString, QMenu*> menus;
     for (const formLayout::MenuEntry& m : formLayout::menus) {
         const QString name = QString::fromLatin1(m.name);
@@ -683,9 +709,9 @@ void LiravoWindow::setPaused(bool paused)
         return; // every stop says "not paused": no event for a name that stays
     button->setText(shown);
     button->setAccessibleName(next);
-    // A focused button says its new name itself; from anywhere else the name is announced.
-    if (!button->hasFocus())
-        announce(next);
+    // The focused button carries its new name; a screen reader that takes a name change only as
+    // a reference to the button hears it from the announcement, wherever the focus is.
+    announce(next);
 }
 
 // The window's size counts the menu bar with the client area; the frame around it

@@ -1,37 +1,60 @@
 #include "platform/qt/AccessibleAnnouncer.h"
 
 #include <QAccessible>
-#include <QWidget>
+#include <QAccessibleWidget>
+
+namespace {
+
+QAccessibleInterface* notifications(const QString& className, QObject* object)
+{
+    if (className == QLatin1StringView("AnnouncementBox") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    return nullptr;
+}
+
+} // namespace
+
+AnnouncementBox::AnnouncementBox(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("announcement"));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 1, 1);
+    QAccessible::removeFactory(notifications); // once for the whole program
+    QAccessible::installFactory(notifications);
+}
 
 AccessibleAnnouncer::AccessibleAnnouncer(QObject* parent) : QObject(parent)
 {
-    restore_.setSingleShot(true);
-    restore_.setInterval(heldMs);
-    connect(&restore_, &QTimer::timeout, this, &AccessibleAnnouncer::restore);
+    withdraw_.setSingleShot(true);
+    withdraw_.setInterval(heldMs);
+    connect(&withdraw_, &QTimer::timeout, this, &AccessibleAnnouncer::withdraw);
 }
 
-void AccessibleAnnouncer::say(QWidget* focused, const QString& words)
+AccessibleAnnouncer::~AccessibleAnnouncer()
 {
-    if (!focused || words.isEmpty())
+    delete box_.data();
+}
+
+void AccessibleAnnouncer::say(QWidget* window, const QString& words)
+{
+    if (!window || words.isEmpty())
         return;
-    if (target_ && target_ != focused)
-        restore();
-    if (!target_) {
-        target_ = focused;
-        original_ = focused->accessibleDescription();
+    window = window->window();
+    if (!box_ || box_->parentWidget() != window) {
+        delete box_.data();
+        box_ = new AnnouncementBox(window);
     }
-    // A description the same as before would be no change, and nothing would be said.
-    if (focused->accessibleDescription() == words)
-        focused->setAccessibleDescription(QString());
-    focused->setAccessibleDescription(words);
-    restore_.start();
+    // It appears anew for every announcement: appearing is what is said.
+    box_->hide();
+    box_->setAccessibleName(words);
+    box_->show();
+    box_->raise();
+    withdraw_.start();
 }
 
-void AccessibleAnnouncer::restore()
+void AccessibleAnnouncer::withdraw()
 {
-    restore_.stop();
-    if (target_)
-        target_->setAccessibleDescription(original_);
-    target_.clear();
-    original_.clear();
+    if (box_)
+        box_->hide();
 }

@@ -3,29 +3,37 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
 
-class QWidget;
-
-// Says a few words through the screen reader without moving the focus: the words become
-// for a moment the accessible description of the widget that has the focus, which a
-// screen reader presents at once (Qt of this version has no announcement of its own).
-// The widget's own description comes back shortly after, so that the next time the
-// widget gets the focus it is read as before. Nothing goes to the clipboard.
+// Says a few words through the screen reader without moving the focus. Qt of this version
+// has no announcement of its own, and the name or description of the focused widget, when
+// it changes, reaches the screen reader as a reference to the widget instead of the words,
+// which Orca does not say. A notification that appears is said at once: the words are the
+// name of a notification of a pixel's size that appears in the window that has the focus,
+// and goes again a moment later. Nothing goes to the clipboard.
 class AccessibleAnnouncer : public QObject {
     Q_OBJECT
 public:
     explicit AccessibleAnnouncer(QObject* parent = nullptr);
+    ~AccessibleAnnouncer() override;
 
     // The same words twice in a row are said twice.
-    void say(QWidget* focused, const QString& words);
+    void say(QWidget* window, const QString& words);
 
-    // How long the words stay the widget's description.
+    // How long the notification stays.
     static constexpr int heldMs = 1500;
 
 private:
-    void restore();
+    void withdraw();
 
-    QPointer<QWidget> target_;
-    QString original_;
-    QTimer restore_;
+    QPointer<QWidget> box_;
+    QTimer withdraw_;
+};
+
+// The notification itself: a screen reader sees its role as a notification and its
+// accessible name as the words.
+class AnnouncementBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit AnnouncementBox(QWidget* parent);
 };

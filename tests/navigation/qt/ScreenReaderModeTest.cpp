@@ -24,6 +24,17 @@ struct ScreenReaderMode : NavigationWindow {
     {
         return static_cast<QAbstractButton*>(window->control(QString::fromLatin1(name)));
     }
+    // What the screen reader was last told: the words of the notification on the screen.
+    QString announced() const
+    {
+        const auto* box = window->findChild<QWidget*>(QStringLiteral("announcement"));
+        return box && box->isVisible() ? box->accessibleName() : QString();
+    }
+    void forgetAnnouncement()
+    {
+        if (auto* box = window->findChild<QWidget*>(QStringLiteral("announcement")))
+            box->hide();
+    }
 };
 
 struct Step {
@@ -131,26 +142,26 @@ TEST_F(ScreenReaderMode, UnitAndOptionKeysLeaveTheFocusInTheTextBox)
         for (const auto& k : keys) {
             SCOPED_TRACE(k.control);
             focusedOn.clear();
-            window->textEdit()->setAccessibleDescription(QString());
+            forgetAnnouncement();
             QTest::keyClick(window->textEdit(), k.key, Qt::AltModifier);
             // Qt's own answer clicks a moment later.
             EXPECT_TRUE(QTest::qWaitFor([&] { return button(k.control)->isChecked(); }, 2000));
             QTest::qWait(on ? 0 : 50);
             EXPECT_EQ(QApplication::focusWidget(), window->textEdit());
             if (on) {
-                EXPECT_TRUE(focusedOn.isEmpty()) << u8s(focusedOn);
-                EXPECT_EQ(u8(window->textEdit()->accessibleDescription()), u8(QString::fromUtf16(k.said)));
+                EXPECT_TRUE(focusedOn.isEmpty()) << focusedOn.join(u',').toStdString();
+                EXPECT_EQ(u8(announced()), u8(QString::fromUtf16(k.said)));
             } else if (k.key != Qt::Key_M) { // the shared key clicks the option without Qt's focus
-                EXPECT_TRUE(focusedOn.contains(QString::fromLatin1(k.control))) << u8s(focusedOn);
-                EXPECT_EQ(window->textEdit()->accessibleDescription(), QString());
+                EXPECT_TRUE(focusedOn.contains(QString::fromLatin1(k.control))) << focusedOn.join(u',').toStdString();
+                EXPECT_EQ(announced(), QString());
             }
         }
         EXPECT_EQ(w.ctx.state.readUnit, ReadUnit::character);
     }
 }
 
-// The pause button pressed while it has the focus keeps it, and says its new name itself;
-// Alt+P from the text box says it there, once, and the focus stays.
+// The pause button pressed while it has the focus keeps it, and its name changes while it
+// has it; the new name is announced once, there or from the text box, and the focus stays.
 TEST_F(ScreenReaderMode, ThePauseSaysItsNewName)
 {
     screenReader(true);
@@ -160,15 +171,16 @@ TEST_F(ScreenReaderMode, ThePauseSaysItsNewName)
     EXPECT_TRUE(w.ctx.state.paused);
     EXPECT_EQ(QApplication::focusWidget(), pause);
     EXPECT_EQ(pause->accessibleName(), QStringLiteral(u"再開"));
-    EXPECT_EQ(pause->accessibleDescription(), QString()); // the name says it: no second voice
+    EXPECT_EQ(u8(announced()), u8(QStringLiteral(u"再開")));
 
     window->textEdit()->setFocus();
+    forgetAnnouncement();
     QTest::keyClick(window->textEdit(), Qt::Key_P, Qt::AltModifier);
     EXPECT_FALSE(w.ctx.state.paused);
     EXPECT_EQ(QApplication::focusWidget(), window->textEdit());
-    EXPECT_EQ(u8(window->textEdit()->accessibleDescription()), u8(QStringLiteral(u"一時停止")));
+    EXPECT_EQ(u8(announced()), u8(QStringLiteral(u"一時停止")));
     // A stop while not paused changes no name and says nothing.
-    window->textEdit()->setAccessibleDescription(QString());
+    forgetAnnouncement();
     QTest::keyClick(window->textEdit(), Qt::Key_A, Qt::AltModifier);
-    EXPECT_EQ(window->textEdit()->accessibleDescription(), QString());
+    EXPECT_EQ(announced(), QString());
 }
