@@ -247,26 +247,12 @@ TEST_F(WindowFixture, TabReachesEveryControlInReadingOrder)
         EXPECT_EQ(window->control(QString::fromLatin1(name))->focusPolicy() & Qt::TabFocus, 0) << name;
 }
 
-// A status box sends its screen reader nothing while its number stays, and says what it counts.
-QObjectList accessibilityEventSources;
-void recordAccessibilityEvent(QAccessibleEvent* event)
+// A status box says what it counts (what it sends while its number stays the same is checked
+// on the accessibility bus, tests/accessibility).
+TEST_F(WindowFixture, StatusBoxesSayWhatTheyCount)
 {
-    accessibilityEventSources << event->object();
-}
-
-TEST_F(WindowFixture, StatusBoxesChangeOnlyWhenTheirNumbersDo)
-{
-    window->setStatus(QStringLiteral(" 12"), QStringLiteral(" 0"), QStringLiteral(" 3"), QStringLiteral(" 2000"));
-    accessibilityEventSources.clear();
-    QAccessible::installUpdateHandler(recordAccessibilityEvent);
-    QAccessible::setActive(true);
-    window->setStatus(QStringLiteral(" 13"), QStringLiteral(" 0"), QStringLiteral(" 3"), QStringLiteral(" 2000"));
-    QAccessible::setActive(false);
-    QAccessible::installUpdateHandler(nullptr);
-    for (const char* name : {"skptV", "readszV", "mojisuV"})
-        EXPECT_FALSE(accessibilityEventSources.contains(window->control(QString::fromLatin1(name)))) << name;
-    EXPECT_TRUE(accessibilityEventSources.contains(window->control(QStringLiteral("textV"))));
     EXPECT_EQ(window->control(QStringLiteral("textV"))->accessibleDescription(), QStringLiteral(u"テキスト全体の文字数"));
+    EXPECT_EQ(window->control(QStringLiteral("skptV"))->accessibleDescription(), QStringLiteral(u"次に読み始める位置"));
     EXPECT_EQ(window->control(QStringLiteral("mojisuV"))->accessibleDescription(),
               QStringLiteral(u"1回に読み上げる文字数の設定"));
 }

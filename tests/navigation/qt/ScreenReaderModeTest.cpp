@@ -131,7 +131,7 @@ TEST_F(ScreenReaderMode, UnitAndOptionKeysLeaveTheFocusInTheTextBox)
                 {Qt::Key_M, "OptionY(0)", u"文字"},       {Qt::Key_V, "slowly", u"単語単位 オン"},
                 {Qt::Key_Q, "dainari", u">無視 オン"}};
     QStringList focusedOn;
-    QObject::connect(qApp, &QApplication::focusChanged, window.get(), [&focusedOn](QWidget*, QWidget* now) {
+    const QMetaObject::Connection watching = QObject::connect(qApp, &QApplication::focusChanged, window.get(), [&focusedOn](QWidget*, QWidget* now) {
         focusedOn << (now ? now->objectName() : QString());
     });
     for (const bool on : {false, true}) {
@@ -143,6 +143,7 @@ TEST_F(ScreenReaderMode, UnitAndOptionKeysLeaveTheFocusInTheTextBox)
             SCOPED_TRACE(k.control);
             focusedOn.clear();
             forgetAnnouncement();
+            QTest::keyClick(window->textEdit(), Qt::Key_End); // so that Alt+M is a first Alt+M
             QTest::keyClick(window->textEdit(), k.key, Qt::AltModifier);
             // Qt's own answer clicks a moment later.
             EXPECT_TRUE(QTest::qWaitFor([&] { return button(k.control)->isChecked(); }, 2000));
@@ -158,6 +159,7 @@ TEST_F(ScreenReaderMode, UnitAndOptionKeysLeaveTheFocusInTheTextBox)
         }
         EXPECT_EQ(w.ctx.state.readUnit, ReadUnit::character);
     }
+    QObject::disconnect(watching);
 }
 
 // The pause button pressed while it has the focus keeps it, and its name changes while it
