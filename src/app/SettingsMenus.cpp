@@ -19,6 +19,7 @@ namespace {
 
 constexpr const Setting& languageRow = settingSetBy("LINgvo");
 constexpr const Setting& charsPerReadRow = settingSetBy("mojiMN");
+constexpr const Setting& screenReaderRow = settingSetBy("srMN");
 
 void focusTextBox(Context& ctx)
 {
@@ -118,6 +119,8 @@ void MenuChoice::operator()(Context& ctx, int index) const
         lingvo_Click(ctx, index);
     else if (setting == &charsPerReadRow)
         mojiMN_Click(ctx, index);
+    else if (setting == &screenReaderRow)
+        srMN_Click(ctx, index);
     else
         chooseSetting(ctx, *setting, index);
 }
@@ -215,4 +218,27 @@ void dainari_Click(Context& ctx)
     text1Focus(ctx);
 }
 
-const std::array<SettingsMenu, 10> settingsMenus = menusOfTheTable();
+void srMN_Click(Context& ctx, int index)
+{
+    chooseSetting(ctx, screenReaderRow, index);
+    updateScreenReaderMode(ctx);
+}
+
+void updateScreenReaderMode(Context& ctx)
+{
+    AppState& s = ctx.state;
+    const bool on = s.screenReaderSetting == ScreenReaderSetting::on
+                    || (s.screenReaderSetting == ScreenReaderSetting::automatic && s.screenReaderRunning);
+    if (on == s.screenReader)
+        return;
+    s.screenReader = on;
+    ctx.view->setScreenReaderMode(on);
+}
+
+void noteScreenReaderRunning(Context& ctx, bool running)
+{
+    ctx.state.screenReaderRunning = running;
+    updateScreenReaderMode(ctx);
+}
+
+const std::array<SettingsMenu, 11> settingsMenus = menusOfTheTable();

@@ -50,6 +50,14 @@ inline void kanjiyomi_Click(Context& ctx) { toggleSetting(ctx, settingTickedBy("
 inline void kugiriTugi_Click(Context& ctx) { toggleSetting(ctx, settingTickedBy("kugiriTugi")); }
 // "読んでいる所を表示": the words being said marked in the text box; turned off, the mark goes at once.
 inline void hyouji_Click(Context& ctx) { toggleSetting(ctx, settingTickedBy("hyouji")); }
+// "スクリーンリーダー対応": 0 by itself when a screen reader runs, 1 always, 2 never.
+// Stored at once; the mode in force follows at once.
+void srMN_Click(Context& ctx, int index);
+// The mode beside a screen reader in force, from the setting and whether a screen reader
+// runs: the window is told when it changes.
+void updateScreenReaderMode(Context& ctx);
+// A screen reader started or ended on the desktop.
+void noteScreenReaderRunning(Context& ctx, bool running);
 // The settings menu's own entries; 8 is the reset "初期化", which asks first.
 void menuS_Click(Context& ctx, int index);
 // The arrow-key unit: 0 character, 1 word, 2 sentence. Opens a reading and sets the
@@ -100,7 +108,7 @@ struct SettingsMenu {
     MenuChoice click;
     MenuValue current;
 };
-extern const std::array<SettingsMenu, 10> settingsMenus;
+extern const std::array<SettingsMenu, 11> settingsMenus;
 
 // The settings that a check item of the settings menu turns on and off, in the table's
 // order, for the window.

@@ -16,6 +16,10 @@ enum class BalloonMode { source, converted };
 // When the parrot is on screen ("PEEDY").
 enum class CharacterVisibility { always, whileReading };
 
+// Whether LIRAVO works beside a screen reader ("screenreader"): by itself when one runs,
+// or forced on or off.
+enum class ScreenReaderSetting { automatic, on, off };
+
 // How the file-selection window says where it is ("mesflg").
 enum class ListSpeechMode { none, clipboard, character };
 
@@ -45,6 +49,11 @@ struct AppState {
     bool lineSegmentFromTop = false; // after a paste: the next F2 or F3 starts at the top
     bool characterShown = false;
     bool paused = false;         // while "一時停止(&P)" holds the voice; any stop ends it
+    // Beside a screen reader: a screen reader runs on the desktop, and the mode in force
+    // (the keys leave the focus where it is, spans are marked rather than selected, and
+    // announcements go to the screen reader, never to the clipboard).
+    bool screenReaderRunning = false;
+    bool screenReader = false;
     QString sentLanguageId;      // language ID last applied to the engine, as text
     QString requestedLanguageId; // language ID last requested with "id", as text
     QString filePath;            // "" for pasted text
@@ -73,5 +82,6 @@ struct AppState {
     bool kanjiReadings = false;  // "kanjiyomi": a kanji named by the arrow keys is said with its readings
     bool showReadingPlace = true; // "hyouji": the words being said are marked in the text box
     bool nextBlockAtEnd = false; // "区切次": Read and Continue at the end of a file's block go on into the next
+    ScreenReaderSetting screenReaderSetting = ScreenReaderSetting::automatic; // "screenreader"
     QString lastFolder;          // "zenkai"
 };

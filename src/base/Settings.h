@@ -62,7 +62,7 @@ struct Setting {
 // In the order of the window's settings menus. The reset's speeds and pitches are not
 // the ones a first start uses (the voices' own): the foreign voice gets 80 and 150, the
 // Japanese 130.
-inline constexpr std::array<Setting, 17> settingsTable = {{
+inline constexpr std::array<Setting, 18> settingsTable = {{
     {.key = u"言語", .field = asNumber<&AppState::languageSetting>, .defaultValue = lang::mixed, .high = lang::count - 1,
      .control = "LINgvo", .resetStep = 3, .resetValue = lang::mixed,
      .reportLine = 1, .reportLabel = u"対象言語：", .reportForm = ReportForm::language},
@@ -126,6 +126,9 @@ inline constexpr std::array<Setting, 17> settingsTable = {{
     {.key = u"hyouji", .field = asNumber<&AppState::showReadingPlace>, .defaultValue = 1, .checkItem = "hyouji",
      .reportLine = 16, .reportLabel = u"読んでいる所の表示：", .reportForm = ReportForm::choice,
      .whenZero = u"しない", .otherwise = u"する"},
+    // "スクリーンリーダー対応": 0 by itself when a screen reader runs on the desktop, 1 always,
+    // 2 never. The reset leaves it as it is.
+    {.key = u"screenreader", .field = asNumber<&AppState::screenReaderSetting>, .high = 2, .control = "srMN"},
 }};
 
 // The one text key: the folder (or file) last used in the file selection.

@@ -32,4 +32,14 @@ public:
     // The pause button says what it will do next: "一時停止(&P)" while the voice goes on,
     // "再開(&P)" while it is paused.
     virtual void setPaused(bool paused) = 0;
+
+    // Beside a screen reader (on) or not: the access keys leave the focus where it is,
+    // and a span the program selects is marked, not selected. A view without such keys
+    // or marks does nothing.
+    virtual void setScreenReaderMode(bool on) { (void)on; }
+    // Words the screen reader says once, in the voice it speaks everything else in,
+    // about whatever has the keyboard focus (a state the user must know: a pause, a file
+    // opened, a setting changed). Nothing is put on the clipboard. A view without a
+    // screen reader beside it does nothing.
+    virtual void announce(const QString& text) { (void)text; }
 };

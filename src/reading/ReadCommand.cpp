@@ -93,7 +93,10 @@ void Ichiji_Click(Context& ctx)
 {
     genieSUB(ctx, ctx.state.paused ? QStringLiteral("Resume") : QStringLiteral("Pause"), QString(),
              QStringLiteral("ichiji"));
-    text1Focus(ctx);
+    // Beside a screen reader the focus stays: on the button, which then says its new
+    // name, or in the text box, where the new state is announced.
+    if (!ctx.state.screenReader)
+        text1Focus(ctx);
 }
 
 void followSpeech(Context& ctx)

@@ -1,6 +1,7 @@
 #include "sources/FileSelection.h"
 
 #include "base/Context.h"
+#include "platform/MainView.h"
 #include "base/Ini.h"
 #include "base/Languages.h"
 #include "base/Text.h"
@@ -44,6 +45,12 @@ void sendClip(Context& ctx, const QString& text)
     if (text.isEmpty())
         return;
     const QString said = backslashToYen(text);
+    // Beside a screen reader its voice says it, not the parrot's, and the clipboard stays
+    // the user's own.
+    if (ctx.state.screenReader && ctx.state.listSpeechMode != ListSpeechMode::none) {
+        ctx.view->announce(said);
+        return;
+    }
     switch (ctx.state.listSpeechMode) {
     case ListSpeechMode::clipboard:
         ctx.clipboard->setText(said);

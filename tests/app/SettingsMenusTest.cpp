@@ -375,3 +375,33 @@ TEST(ReadingPlaceMark, TurnedOffTheMarkGoesAtOnceAndEachChoiceIsStored)
     hyouji_Click(w.ctx);
     EXPECT_EQ(w.settings.values.value(QStringLiteral("hyouji")), QStringLiteral(" 1"));
 }
+
+// "スクリーンリーダー対応": by itself when a screen reader runs, or forced on or off; the
+// choice is stored, and the mode in force follows the choice and the screen reader at once.
+TEST(ScreenReaderSetting, TheModeFollowsTheChoiceAndTheScreenReader)
+{
+    FakeWorld w;
+    AppState& s = w.ctx.state;
+    const struct {
+        int choice;
+        bool running;
+        bool mode;
+    } cases[] = {{0, false, false}, {0, true, true}, {1, false, true}, {1, true, true}, {2, true, false}, {2, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.choice * 10 + c.running);
+        noteScreenReaderRunning(w.ctx, c.running);
+        w.settings.writes.clear();
+        for (const SettingsMenu& m : settingsMenus)
+            if (QLatin1StringView(m.entry) == QLatin1StringView("srMN"))
+                m.click(w.ctx, c.choice);
+        EXPECT_EQ(w.settings.writes, QStringList{QStringLiteral("screenreader= %1").arg(c.choice)});
+        EXPECT_EQ(s.screenReader, c.mode);
+        EXPECT_EQ(w.view.screenReaderMode, c.mode);
+    }
+    // Automatic: the mode comes and goes with the screen reader.
+    srMN_Click(w.ctx, 0);
+    noteScreenReaderRunning(w.ctx, true);
+    EXPECT_TRUE(w.view.screenReaderMode);
+    noteScreenReaderRunning(w.ctx, false);
+    EXPECT_FALSE(w.view.screenReaderMode);
+}

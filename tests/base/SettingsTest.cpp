@@ -26,7 +26,8 @@ TEST(SettingsTable, EveryStoredSettingHasTheFilesKeyDefaultAndRange)
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(stored.readAll()),
               QStringLiteral(u"[LIRAVO]\n言語= 0\n文字数= 2000\nspeed= 0\npit= 0\nspeedj= 0\npitj= 0\n"
-                             u"PEEDY= 0\nKAISI= 0\ngxis= 1\nESC= 0\n区切= 0\nmesflg= 1\nkanjiyomi= 0\n区切次= 0\nhyouji= 1\n"));
+                             u"PEEDY= 0\nKAISI= 0\ngxis= 1\nESC= 0\n区切= 0\nmesflg= 1\nkanjiyomi= 0\n区切次= 0\nhyouji= 1\n"
+                             u"screenreader= 0\n"));
 
     const struct {
         const char16_t* key;
@@ -36,6 +37,7 @@ TEST(SettingsTable, EveryStoredSettingHasTheFilesKeyDefaultAndRange)
         {u"言語", 0, 10}, {u"文字数", 500, 5000}, {u"speed", 0, 11}, {u"pit", 0, 6}, {u"speedj", 0, 11},
         {u"pitj", 0, 6},  {u"PEEDY", 0, 1},       {u"KAISI", 0, 1}, {u"gxis", 0, 1}, {u"ESC", 0, 1},
         {u"区切", 0, 1},  {u"mesflg", 0, 2},      {u"kanjiyomi", 0, 1}, {u"区切次", 0, 1}, {u"hyouji", 0, 1},
+        {u"screenreader", 0, 2},
     };
     StandardErrorCapture quiet; // the values beyond each end say so
     for (const auto& r : ranges) {

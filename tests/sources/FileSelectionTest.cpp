@@ -56,6 +56,22 @@ TEST_F(FileSelection, AnnouncementsGoByTheMode)
     EXPECT_EQ(w.clipboard.written.size(), 1);
 }
 
+// Beside a screen reader its own voice says what the window reaches: the clipboard stays the
+// user's, and the parrot, which would speak over it, stays silent. "しない" is silent still.
+TEST_F(FileSelection, BesideAScreenReaderAnnouncementsGoToItsVoice)
+{
+    st.screenReader = true;
+    w.clipboard.unicode = QStringLiteral("the user's own");
+    for (const ListSpeechMode mode : {ListSpeechMode::clipboard, ListSpeechMode::character, ListSpeechMode::none}) {
+        st.listSpeechMode = mode;
+        sendClip(w.ctx, QStringLiteral(u"C:\\texts"));
+    }
+    EXPECT_EQ(w.view.announced, (QStringList{QStringLiteral(u"C:￥texts"), QStringLiteral(u"C:￥texts")}));
+    EXPECT_TRUE(w.clipboard.written.isEmpty());
+    EXPECT_EQ(w.clipboard.unicode, QStringLiteral("the user's own"));
+    EXPECT_TRUE(w.character.calls.isEmpty());
+}
+
 TEST_F(FileSelection, TheModeIsStoredWhenItChanges)
 {
     mesflgM_Click(w.ctx, 1);

@@ -236,6 +236,11 @@ public:
     int checkBoxValue(const QString& name) const override { return checkBoxes.value(name, 0); }
     void setCheckBoxValue(const QString& name, int value) override { checkBoxes[name] = value; }
     void setPaused(bool value) override { paused = value; }
+
+    bool screenReaderMode = false;
+    QStringList announced;
+    void setScreenReaderMode(bool on) override { screenReaderMode = on; }
+    void announce(const QString& text) override { announced << text; }
 };
 
 // A plain text box: the text, a selection and a focus counter. Line breaks are

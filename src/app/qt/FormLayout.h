@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 // The main window's controls and menus as data: names, captions (blanks and
 // half-width kana are part of them), positions and sizes in twips (15 twips are
@@ -53,6 +54,47 @@ inline constexpr std::array controls = {
     Control{Kind::Button,    "CommandRIGHT", u"→ ",                        nullptr,   9315,  840,  255, 255, nullptr},
     Control{Kind::TextBox,   "Text1",        u"",                           nullptr,    120, 1320, 9200, 4100, nullptr},
 };
+
+// What a screen reader calls a control whose caption does not say what it is for: the
+// arrow buttons show an arrow, and "設定値" does not say which setting.
+struct SpokenName {
+    const char* name;
+    const char16_t* spoken;
+};
+inline constexpr std::array spokenNames = {
+    SpokenName{"CommandLEFT",  u"前を読む"},
+    SpokenName{"CommandRIGHT", u"次を読む"},
+    SpokenName{"mojisuV",      u"設定値（1回に読む文字数）"},
+};
+
+// What each status box counts, as a screen reader describes it.
+inline constexpr std::array statusMeanings = {
+    SpokenName{"textV",   u"テキスト全体の文字数"},
+    SpokenName{"skptV",   u"次に読み始める位置"},
+    SpokenName{"readszV", u"前回読み上げた文字数"},
+    SpokenName{"mojisuV", u"1回に読み上げる文字数の設定"},
+};
+
+template <std::size_t n>
+constexpr const char16_t* spokenIn(const std::array<SpokenName, n>& table, std::string_view name)
+{
+    for (const SpokenName& s : table)
+        if (name == s.name)
+            return s.spoken;
+    return nullptr;
+}
+
+// The control's name for screen readers, or nullptr when its caption is its name.
+constexpr const char16_t* spokenName(std::string_view name)
+{
+    return spokenIn(spokenNames, name);
+}
+
+constexpr const char16_t* statusMeaning(std::string_view name)
+{
+    const char16_t* meaning = spokenIn(statusMeanings, name);
+    return meaning ? meaning : u"";
+}
 
 struct MenuEntry {
     const char* name;
@@ -185,6 +227,11 @@ inline constexpr std::array menus = {
     MenuEntry{"kanjiyomi",    u"漢字の読みを添える",          "munuSmian(0)", nullptr, false, true},
     MenuEntry{"kugiriTugi",   u"区切りの終わりで次へ",        "munuSmian(0)", nullptr, false, true},
     MenuEntry{"hyouji",       u"読んでいる所を表示",          "munuSmian(0)", nullptr, false, true},
+    // Beside a screen reader: by itself when one runs, always, or never.
+    MenuEntry{"srMB",         u"スクリーンリーダー対応",      "munuSmian(0)", nullptr, true,  true},
+    MenuEntry{"srMN(0)",      u"自動",                        "srMB",         nullptr, false, true},
+    MenuEntry{"srMN(1)",      u"する",                        "srMB",         nullptr, false, true},
+    MenuEntry{"srMN(2)",      u"しない",                      "srMB",         nullptr, false, true},
     MenuEntry{"menus(8)",     u"初期化",                      "munuSmian(0)", nullptr, false, true},
 
     MenuEntry{"helpmain",     u"ｶﾞｲﾄﾞ(&G)",                   bar,            nullptr, true,  true},

@@ -15,13 +15,16 @@
 #include "navigation/LineReading.h"
 #include "navigation/Search.h"
 #include "navigation/StartPosition.h"
+#include "platform/qt/AccessibleAnnouncer.h"
 #include "platform/qt/MainTextEdit.h"
 #include "platform/qt/QtTextBox.h"
+#include "platform/qt/ScreenReaderWatch.h"
 #include "sources/FilePlaces.h"
 #include "sources/Paste.h"
 #include "sources/TextFile.h"
 #include "sources/qt/FileWindow.h"
 
+#include <QAccessible>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
@@ -33,7 +36,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcutEvent>
+#include <QProxyStyle>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -65,6 +70,9 @@ QLineEdit* statusBox(QWidget* parent)
 {
     auto* box = new QLineEdit(parent);
     box->setReadOnly(true);
+    // Read on the screen, by a screen reader's review of it too, but no stop of the Tab key:
+    // a box taken by Tab would select its number and be read as a selection.
+    box->setFocusPolicy(Qt::ClickFocus);
     // The form's own font, so that eight digits fit (the program's default is larger).
     box->setFont(japaneseFonts::font(japaneseFonts::gothic, 8.25));
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -72,6 +80,22 @@ QLineEdit* statusBox(QWidget* parent)
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
     box->setPalette(palette);
     return box;
+}
+
+// A menu's caption as said: without its access key ("言語（&L）" is "言語").
+QString spokenMenuCaption(QString text)
+{
+    static const QRegularExpression accessKey(QStringLiteral(u"[(（]&.[)）]"));
+    return text.remove(accessKey).remove(QLatin1Char('&')).trimmed();
+}
+
+// A menu entry as a screen reader names it.
+QString spokenEntry(QAction* entry)
+{
+    if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(entry))
+        if (const QString name = face->text(QAccessible::Name); !name.isEmpty())
+            return name;
+    return spokenMenuCaption(entry->text());
 }
 
 // A frame drawn as the classic one: the caption sits on the top line, the option
@@ -84,6 +108,28 @@ QGroupBox* frame(const QString& title, QWidget* parent)
         "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; padding: 0 2px; }"));
     return box;
 }
+
+// Beside a screen reader the Alt key alone does not take the focus to the menu bar. Qt hands
+// every key to the screen reader first and takes it back when the screen reader answers;
+// an answer that comes late puts the Alt press after the letter pressed with it, and Qt then
+// takes the Alt key's release for Alt pressed alone: the menu that Alt+F opened closed at
+// once, and the focus went to the menu bar after Alt+Y. The access keys (Alt and a letter)
+// work as ever.
+class MenuBarStyle : public QProxyStyle {
+public:
+    explicit MenuBarStyle(const AppState& state) : state_(state) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_MenuBar_AltKeyNavigation && state_.screenReader)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+private:
+    const AppState& state_;
+};
 
 // A button's access key arrives as a shortcut event, apart from clicks and Space.
 class AccessKeyFilter : public QObject {
@@ -109,16 +155,20 @@ private:
 // An access key (Alt and the underlined letter) clicks its button at once, as the mouse does,
 // focus moving to the button as Qt moves it. Qt's own answer shows the button pressed for a
 // tenth of a second before it clicks, and that tenth was heard before every Read and Stop.
+// Beside a screen reader the focus stays where it is, so that the screen reader does not
+// read the button and then the text box again over LIRAVO's own voice.
 class ImmediateAccessKey : public QObject {
 public:
-    explicit ImmediateAccessKey(QAbstractButton* button) : QObject(button), button_(button) {}
+    ImmediateAccessKey(QAbstractButton* button, const AppState& state) : QObject(button), button_(button), state_(state)
+    {
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() != QEvent::Shortcut || static_cast<QShortcutEvent*>(event)->isAmbiguous())
             return false;
-        if (button_->focusPolicy() & Qt::TabFocus)
+        if ((button_->focusPolicy() & Qt::TabFocus) && !state_.screenReader)
             button_->setFocus(Qt::ShortcutFocusReason);
         button_->click();
         return true;
@@ -126,6 +176,34 @@ protected:
 
 private:
     QAbstractButton* button_;
+    const AppState& state_;
+};
+
+// The access key of an option or check box beside a screen reader: the box is clicked
+// where it is and the focus stays in the text box; what it now says is announced. Without
+// a screen reader Qt's own answer stands (focus to the box, then the click).
+class QuietAccessKey : public QObject {
+public:
+    QuietAccessKey(QAbstractButton* button, const AppState& state, std::function<void()> announce)
+        : QObject(button), button_(button), state_(state), announce_(std::move(announce))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Shortcut || !state_.screenReader
+            || static_cast<QShortcutEvent*>(event)->isAmbiguous())
+            return false;
+        button_->click();
+        announce_();
+        return true;
+    }
+
+private:
+    QAbstractButton* button_;
+    const AppState& state_;
+    std::function<void()> announce_;
 };
 
 // Alt+M is the access key of both the option "文字(&M)" and the menu "文字数(&M)", and
@@ -194,6 +272,42 @@ LiravoWindow::LiravoWindow(Context& ctx, const QString& programFolder, QWidget* 
     ctx_.textBox = textBox_;
     connectHandlers();
     resize(pixels(9600), pixels(6300));
+    watchScreenReader();
+}
+
+// A screen reader that starts or ends while LIRAVO runs is followed at once; a forced
+// setting counts from the start.
+void LiravoWindow::watchScreenReader()
+{
+    announcer_ = new AccessibleAnnouncer(this);
+    updateScreenReaderMode(ctx_);
+    auto* watch = new ScreenReaderWatch(this);
+    connect(watch, &ScreenReaderWatch::runningChanged, this,
+            [this](bool running) { noteScreenReaderRunning(ctx_, running); });
+    watch->start();
+}
+
+void LiravoWindow::setScreenReaderMode(bool on)
+{
+    textBox_->setHoldsSelections(on);
+}
+
+void LiravoWindow::announce(const QString& text)
+{
+    if (!ctx_.state.screenReader)
+        return;
+    QWidget* focused = QApplication::focusWidget();
+    announcer_->say(focused && focused->window()->isVisible() ? focused->window() : this, text);
+}
+
+// What an option or check box says when its access key changed it beside a screen reader.
+void LiravoWindow::announceControl(QAbstractButton* button)
+{
+    const QString name = spokenMenuCaption(button->text());
+    if (qobject_cast<QCheckBox*>(button))
+        announce(name + (button->isChecked() ? QStringLiteral(u" オン") : QStringLiteral(u" オフ")));
+    else
+        announce(name);
 }
 
 QWidget* LiravoWindow::createControl(const formLayout::Control& c, QWidget* parent)
@@ -201,12 +315,12 @@ QWidget* LiravoWindow::createControl(const formLayout::Control& c, QWidget* pare
     switch (c.kind) {
     case Kind::Button: {
         auto* button = new QPushButton(caption(c.caption), parent);
-        button->installEventFilter(new ImmediateAccessKey(button));
+        button->installEventFilter(new ImmediateAccessKey(button, ctx_.state));
         return button;
     }
     case Kind::Frame: return frame(caption(c.caption), parent);
-    case Kind::Option: return new QRadioButton(caption(c.caption), parent);
-    case Kind::Check: return new QCheckBox(caption(c.caption), parent);
+    case Kind::Option: return quietly(new QRadioButton(caption(c.caption), parent));
+    case Kind::Check: return quietly(new QCheckBox(caption(c.caption), parent));
     case Kind::Label: return new QLabel(caption(c.caption), parent);
     case Kind::StatusBox: return statusBox(parent);
     case Kind::TextBox: break;
@@ -223,6 +337,12 @@ QWidget* LiravoWindow::createControl(const formLayout::Control& c, QWidget* pare
     return text1_;
 }
 
+QAbstractButton* LiravoWindow::quietly(QAbstractButton* button)
+{
+    button->installEventFilter(new QuietAccessKey(button, ctx_.state, [this, button] { announceControl(button); }));
+    return button;
+}
+
 void LiravoWindow::buildControls()
 {
     auto* client = new QWidget(this);
@@ -236,6 +356,9 @@ void LiravoWindow::buildControls()
             w->setFont(controlFont);
         if (c.kind != Kind::StatusBox && c.kind != Kind::TextBox)
             w->setAccessibleName(spokenCaption(c.caption));
+        // The arrow buttons show an arrow and are named for what they do.
+        if (const char16_t* said = formLayout::spokenName(c.name))
+            w->setAccessibleName(QString::fromUtf16(said));
         w->setGeometry(pixelRect(c));
         // An option or check box a little lower than its mark would cut the mark off.
         if (c.kind == Kind::Option || c.kind == Kind::Check)
@@ -255,7 +378,8 @@ void LiravoWindow::buildControls()
             control(QString::fromLatin1(c.name))->setEnabled(false);
 }
 
-// Each status box is named by its label, and the label points to it.
+// Each status box is named by its label (the box of the setting by the setting as well),
+// says what it counts, and the label points to it.
 void LiravoWindow::nameStatusBoxes()
 {
     for (const formLayout::Control& c : formLayout::controls) {
@@ -264,13 +388,18 @@ void LiravoWindow::nameStatusBoxes()
         auto* label = static_cast<QLabel*>(control(QString::fromLatin1(c.name)));
         QWidget* box = control(QString::fromLatin1(c.buddy));
         label->setBuddy(box);
-        box->setAccessibleName(label->text());
+        const char16_t* said = formLayout::spokenName(c.buddy);
+        box->setAccessibleName(said ? QString::fromUtf16(said) : label->text());
+        box->setAccessibleDescription(QString::fromUtf16(formLayout::statusMeaning(c.buddy)));
     }
 }
 
 void LiravoWindow::buildMenus()
 {
     menuBar()->setFont(japaneseFonts::font(japaneseFonts::gothic, 9));
+    auto* style = new MenuBarStyle(ctx_.state);
+    style->setParent(menuBar());
+    menuBar()->setStyle(style);
     QHash<QString, QMenu*> menus;
     for (const formLayout::MenuEntry& m : formLayout::menus) {
         const QString name = QString::fromLatin1(m.name);
@@ -417,12 +546,26 @@ void LiravoWindow::connectNavigation()
     const auto entry = [this](const QString& name, auto handler) {
         connect(enable(name), &QAction::triggered, this, handler);
     };
-    entry(QStringLiteral("F2"), [this] { F2_Click(ctx_); });
-    entry(QStringLiteral("F3"), [this] { F3_Click(ctx_); });
+    // Beside a screen reader the line or hit read stays unselected: the reading mark shows it.
+    const auto showSpan = [this] {
+        if (ctx_.state.screenReader)
+            textBox_->showHeldSelection(ctx_.state.showReadingPlace);
+    };
+    entry(QStringLiteral("F2"), [this, showSpan] {
+        F2_Click(ctx_);
+        showSpan();
+    });
+    entry(QStringLiteral("F3"), [this, showSpan] {
+        F3_Click(ctx_);
+        showSpan();
+    });
     for (int i = 0; i < startPositionCount; ++i)
         entry(QStringLiteral("ichiMN(%1)").arg(i), [this, i] { ichiMN_Click(ctx_, i); });
     for (int i = 0; i < searchEntryCount; ++i)
-        entry(QStringLiteral("kensakuM(%1)").arg(i), [this, i] { kensakuM_Click(ctx_, i); });
+        entry(QStringLiteral("kensakuM(%1)").arg(i), [this, i, showSpan] {
+            kensakuM_Click(ctx_, i);
+            showSpan();
+        });
 }
 
 QAction* LiravoWindow::enable(const QString& name)
@@ -441,7 +584,10 @@ void LiravoWindow::connectSettings()
     for (const Setting* setting : settingsWithCheckItems()) {
         QAction* item = enable(QString::fromLatin1(setting->checkItem));
         item->setCheckable(true);
-        connect(item, &QAction::triggered, this, [this, setting] { toggleSetting(ctx_, *setting); });
+        connect(item, &QAction::triggered, this, [this, item, setting] {
+            toggleSetting(ctx_, *setting);
+            announce(spokenEntry(item) + (setting->valueIn(ctx_.state) ? QStringLiteral(u" オン") : QStringLiteral(u" オフ")));
+        });
         connect(action(QStringLiteral("munuSmian(0)"))->menu(), &QMenu::aboutToShow, this,
                 [this, item, setting] { item->setChecked(setting->valueIn(ctx_.state) != 0); });
     }
@@ -458,7 +604,9 @@ void LiravoWindow::connectSettings()
     new SharedAccessKey(
         this,
         [this] {
-            static_cast<QAbstractButton*>(control(QStringLiteral("OptionY(0)")))->click();
+            auto* character = static_cast<QAbstractButton*>(control(QStringLiteral("OptionY(0)")));
+            character->click();
+            announceControl(character);
         },
         [this] {
             // Opened as the keyboard opens a menu: on its first entry, which a screen reader says.
@@ -485,8 +633,16 @@ void LiravoWindow::connectSettingsMenus()
             entry->setCheckable(true);
             group->addAction(entry);
             entries << entry;
-            connect(entry, &QAction::triggered, this, [this, click = m.click, i] { click(ctx_, i); });
+            connect(entry, &QAction::triggered, this, [this, click = m.click, i, entry] {
+                click(ctx_, i);
+                announceChoice(entry);
+            });
         }
+        // The characters-per-read entries from "1500" on set another number than they show:
+        // a screen reader says the number they set.
+        if (std::string_view(m.entry) == "mojiMN")
+            for (int i = 0; i < entries.size(); ++i)
+                setMenuItemAccessibleName(entries[i], QString::number(charsPerReadTable[std::size_t(i)]));
         const auto current = m.current;
         connect(menus_.value(entries.first()->objectName()), &QMenu::aboutToShow, this, [this, entries, current] {
             const int checked = current(ctx_.state);
@@ -494,6 +650,13 @@ void LiravoWindow::connectSettingsMenus()
                 entries[i]->setChecked(i == checked);
         });
     }
+}
+
+// A settings menu's choice beside a screen reader: the menu and the entry now in force.
+void LiravoWindow::announceChoice(QAction* entry)
+{
+    QMenu* menu = menus_.value(entry->objectName());
+    announce((menu ? spokenMenuCaption(menu->title()) + QLatin1Char(' ') : QString()) + spokenEntry(entry));
 }
 
 QWidget* LiravoWindow::control(const QString& name) const
@@ -514,10 +677,17 @@ void LiravoWindow::setCaption(const QString& caption)
 void LiravoWindow::setStatus(const QString& textV, const QString& skptV, const QString& readszV,
                              const QString& mojisuV)
 {
-    static_cast<QLineEdit*>(control(QStringLiteral("textV")))->setText(textV);
-    static_cast<QLineEdit*>(control(QStringLiteral("skptV")))->setText(skptV);
-    static_cast<QLineEdit*>(control(QStringLiteral("readszV")))->setText(readszV);
-    static_cast<QLineEdit*>(control(QStringLiteral("mojisuV")))->setText(mojisuV);
+    // A box is written only when its number changes: each write is an event on the
+    // accessibility bus, which a screen reader has to take while the user types.
+    const auto show = [this](const char* name, const QString& value) {
+        auto* box = static_cast<QLineEdit*>(control(QString::fromLatin1(name)));
+        if (box->text() != value)
+            box->setText(value);
+    };
+    show("textV", textV);
+    show("skptV", skptV);
+    show("readszV", readszV);
+    show("mojisuV", mojisuV);
 }
 
 int LiravoWindow::checkBoxValue(const QString& name) const
@@ -534,8 +704,14 @@ void LiravoWindow::setPaused(bool paused)
 {
     auto* button = static_cast<QPushButton*>(control(QStringLiteral("Ichiji")));
     const QString next = paused ? QStringLiteral(u"再開") : QStringLiteral(u"一時停止");
-    button->setText(next + QStringLiteral("(&P)"));
+    const QString shown = next + QStringLiteral("(&P)");
+    if (button->text() == shown)
+        return; // every stop says "not paused": no event for a name that stays
+    button->setText(shown);
     button->setAccessibleName(next);
+    // The focused button carries its new name; a screen reader that takes a name change only as
+    // a reference to the button hears it from the announcement, wherever the focus is.
+    announce(next);
 }
 
 // The window's size counts the menu bar with the client area; the frame around it

@@ -10,7 +10,9 @@ struct Context;
 namespace formLayout {
 struct Control;
 }
+class AccessibleAnnouncer;
 class MainTextEdit;
+class QAbstractButton;
 class QtTextBox;
 class SoundSaveDialog;
 class TextBox;
@@ -39,6 +41,8 @@ public:
     int checkBoxValue(const QString& name) const override;
     void setCheckBoxValue(const QString& name, int value) override;
     void setPaused(bool paused) override;
+    void setScreenReaderMode(bool on) override;
+    void announce(const QString& text) override;
 
     TextBox& textBox();
     MainTextEdit* textEdit() const { return text1_; }
@@ -54,6 +58,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void watchScreenReader();
+    void announceControl(QAbstractButton* button);
+    QAbstractButton* quietly(QAbstractButton* button);
+    void announceChoice(QAction* entry);
     void buildControls();
     QWidget* createControl(const formLayout::Control& control, QWidget* parent);
     void nameStatusBoxes();
@@ -73,5 +81,6 @@ private:
     QHash<QString, QAction*> actions_;
     QHash<QString, QMenu*> menus_;   // each entry's menu, by the entry's name
     QPointer<SoundSaveDialog> soundSave_; // one save at a time
+    AccessibleAnnouncer* announcer_ = nullptr;
     bool ending_ = false;
 };

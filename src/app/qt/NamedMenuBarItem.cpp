@@ -11,15 +11,18 @@ namespace {
 
 const char* const nameProperty = "liravoAccessibleName";
 
-// A menu-bar entry as a screen reader sees it: like Qt's own menu item, with the
-// name taken from the entry's property instead of its caption.
-class NamedMenuBarItem : public QAccessibleInterface, public QAccessibleActionInterface {
+// A menu-bar entry or a menu's entry as a screen reader sees it: like Qt's own menu
+// item, with the name taken from the entry's property instead of its caption.
+class NamedMenuItem : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    NamedMenuBarItem(QMenuBar* bar, QAction* action) : bar_(bar), action_(action) {}
+    NamedMenuItem(QWidget* owner, QAction* action)
+        : owner_(owner), bar_(qobject_cast<QMenuBar*>(owner)), menu_(qobject_cast<QMenu*>(owner)), action_(action)
+    {
+    }
 
-    bool isValid() const override { return bar_ && action_; }
+    bool isValid() const override { return owner_ && action_; }
     QObject* object() const override { return action_; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(bar_); }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(owner_); }
     int childCount() const override { return action_ && action_->menu() ? 1 : 0; }
     QAccessibleInterface* child(int index) const override
     {
@@ -43,7 +46,8 @@ public:
     {
         if (!isValid())
             return {};
-        return bar_->actionGeometry(action_).translated(bar_->mapToGlobal(QPoint(0, 0)));
+        const QRect place = bar_ ? bar_->actionGeometry(action_) : menu_ ? menu_->actionGeometry(action_) : QRect();
+        return place.translated(owner_->mapToGlobal(QPoint(0, 0)));
     }
     QAccessible::Role role() const override { return QAccessible::MenuItem; }
     QAccessible::State state() const override
@@ -51,10 +55,12 @@ public:
         QAccessible::State s;
         if (!isValid())
             return s;
-        s.invisible = !bar_->isVisible() || !action_->isVisible();
-        s.focused = bar_->activeAction() == action_;
+        s.invisible = !owner_->isVisible() || !action_->isVisible();
+        s.focused = (bar_ ? bar_->activeAction() : menu_ ? menu_->activeAction() : nullptr) == action_;
         s.disabled = !action_->isEnabled();
-        s.hasPopup = true;
+        s.hasPopup = bar_ || action_->menu();
+        s.checkable = action_->isCheckable();
+        s.checked = action_->isChecked();
         return s;
     }
     void* interface_cast(QAccessible::InterfaceType type) override
@@ -62,20 +68,26 @@ public:
         return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
     }
 
-    QStringList actionNames() const override { return {showMenuAction()}; }
+    QStringList actionNames() const override { return {bar_ ? showMenuAction() : pressAction()}; }
     void doAction(const QString& name) override
     {
-        if (!isValid() || name != showMenuAction() || !action_->isEnabled())
+        if (!isValid() || !action_->isEnabled())
             return;
-        if (action_->menu() && action_->menu()->isVisible())
-            action_->menu()->hide();
-        else
-            bar_->setActiveAction(action_);
+        if (bar_ && name == showMenuAction()) {
+            if (action_->menu() && action_->menu()->isVisible())
+                action_->menu()->hide();
+            else
+                bar_->setActiveAction(action_);
+        } else if (menu_ && name == pressAction()) {
+            action_->trigger();
+        }
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
+    QPointer<QWidget> owner_;
     QPointer<QMenuBar> bar_;
+    QPointer<QMenu> menu_;
     QPointer<QAction> action_;
 };
 
@@ -85,9 +97,16 @@ QAccessibleInterface* namedMenuBarItems(const QString& className, QObject* objec
     if (className != QLatin1String("QAction") || !action || !action->property(nameProperty).isValid())
         return nullptr;
     for (QObject* owner : action->associatedObjects())
-        if (auto* bar = qobject_cast<QMenuBar*>(owner))
-            return new NamedMenuBarItem(bar, action);
+        if (qobject_cast<QMenuBar*>(owner) || qobject_cast<QMenu*>(owner))
+            return new NamedMenuItem(static_cast<QWidget*>(owner), action);
     return nullptr;
+}
+
+void installNamedMenuItems()
+{
+    // Installed once for the whole program, however many windows ask.
+    QAccessible::removeFactory(namedMenuBarItems);
+    QAccessible::installFactory(namedMenuBarItems);
 }
 
 } // namespace
@@ -97,7 +116,11 @@ void setMenuBarItemAccessibleName(QAction* menuAction, const QString& name)
     menuAction->setProperty(nameProperty, name);
     if (QMenu* menu = menuAction->menu())
         menu->setAccessibleName(name);
-    // Installed once for the whole program, however many windows ask.
-    QAccessible::removeFactory(namedMenuBarItems);
-    QAccessible::installFactory(namedMenuBarItems);
+    installNamedMenuItems();
+}
+
+void setMenuItemAccessibleName(QAction* entry, const QString& name)
+{
+    entry->setProperty(nameProperty, name);
+    installNamedMenuItems();
 }

@@ -138,8 +138,9 @@ void ParrotWindow::keepClearOfDialogs()
 void ParrotWindow::setBalloon(const QString& text)
 {
     balloon_ = text.trimmed();
-    // Screen readers hear what the balloon shows.
-    setAccessibleDescription(balloon_);
+    // Screen readers hear what the balloon shows; the same words again are no new event.
+    if (accessibleDescription() != balloon_)
+        setAccessibleDescription(balloon_);
     beakOpen_ = false;
     if (!balloon_.isEmpty() || greeting_)
         animation_.start();

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
@@ -17,7 +18,29 @@ bool isBreak(QChar c)
 
 } // namespace
 
-MainTextEdit::MainTextEdit(QWidget* parent) : QPlainTextEdit(parent) {}
+MainTextEdit::MainTextEdit(QWidget* parent) : QPlainTextEdit(parent)
+{
+    connect(document(), &QTextDocument::contentsChange, this, [this] { dropHeldSelection(); });
+}
+
+void MainTextEdit::setHoldsSelections(bool on)
+{
+    holdsSelections_ = on;
+    if (!on)
+        dropHeldSelection();
+}
+
+void MainTextEdit::holdSelection(int from, int to)
+{
+    heldFrom_ = from;
+    heldTo_ = to;
+}
+
+void MainTextEdit::dropHeldSelection()
+{
+    heldFrom_ = 0;
+    heldTo_ = 0;
+}
 
 int MainTextEdit::crlfLength() const
 {
@@ -59,11 +82,15 @@ QString MainTextEdit::asParagraphs(const QString& text)
 bool MainTextEdit::stepFromSelection(QKeyEvent* event)
 {
     const bool right = event->key() == Qt::Key_Right;
+    const bool held = hasHeldSelection();
     if ((!right && event->key() != Qt::Key_Left) || (event->modifiers() & ~Qt::KeypadModifier)
-        || !textCursor().hasSelection())
+        || (!textCursor().hasSelection() && !held))
         return false;
     QTextCursor cursor = textCursor();
-    cursor.setPosition(right ? cursor.selectionEnd() : cursor.selectionStart());
+    const int from = held ? heldFrom_ : cursor.selectionStart();
+    const int to = held ? heldTo_ : cursor.selectionEnd();
+    dropHeldSelection();
+    cursor.setPosition(right ? to : from);
     cursor.movePosition(right ? QTextCursor::NextCharacter : QTextCursor::PreviousCharacter);
     setTextCursor(cursor);
     ensureCursorVisible();

@@ -31,6 +31,19 @@ public:
     // never inside a surrogate pair.
     static QString asParagraphs(const QString& text);
 
+    // Beside a screen reader a span the program selects (the word or line being read, a
+    // search hit) is held instead: it counts as the selection, but the editor shows no
+    // selection and the caret stays where it is, so that the screen reader does not read
+    // it out in a second voice. Right and Left step from a held span as from a selection;
+    // any other key, a click or a change of the text lets it go. Editor positions.
+    void setHoldsSelections(bool on);
+    bool holdsSelections() const { return holdsSelections_; }
+    void holdSelection(int from, int to);
+    void dropHeldSelection();
+    bool hasHeldSelection() const { return heldTo_ > heldFrom_; }
+    int heldFrom() const { return heldFrom_; }
+    int heldTo() const { return heldTo_; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
@@ -41,4 +54,7 @@ private:
     bool stepFromSelection(QKeyEvent* event);
 
     std::function<std::optional<QString>()> pasteText_;
+    bool holdsSelections_ = false;
+    int heldFrom_ = 0;
+    int heldTo_ = 0;
 };

@@ -5,8 +5,9 @@
 #include <QPointer>
 #include <QWidget>
 
-// Dialogs as Qt message, input and file boxes, titled "LIRAVO" and centred on the
-// main window once it exists.
+// Dialogs as Qt message, input and file boxes, titled "LIRAVO" (the file choosers by what
+// they are for) and centred on the main window once it exists, which is active again when
+// they close.
 class QtDialogs : public Dialogs {
 public:
     void setParentWindow(QWidget* window) { parent_ = window; }
@@ -19,5 +20,7 @@ public:
     void beep() override;
 
 private:
+    void giveBack() const;
+
     QPointer<QWidget> parent_;
 };

@@ -32,6 +32,18 @@ QString withCrLf(const QString& text, QChar lineBreak = QChar::ParagraphSeparato
     return out;
 }
 
+bool isModifierKey(int key)
+{
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta
+           || key == Qt::Key_AltGr;
+}
+
+// Right or Left alone, which step from a held span as from a selection.
+bool isPlainStep(const QKeyEvent& key)
+{
+    return (key.key() == Qt::Key_Right || key.key() == Qt::Key_Left) && !(key.modifiers() & ~Qt::KeypadModifier);
+}
+
 } // namespace
 
 QtTextBox::QtTextBox(MainTextEdit* edit) : QObject(edit), edit_(edit)
@@ -126,20 +138,31 @@ int QtTextBox::toPosition(int offset) const
     return block.position() + std::min(offset - block.position() - low, block.length() - 1);
 }
 
+// A span held beside a screen reader counts as the selection.
+QTextCursor QtTextBox::selection() const
+{
+    if (!edit_->hasHeldSelection())
+        return edit_->textCursor();
+    QTextCursor held(document());
+    held.setPosition(edit_->heldFrom());
+    held.setPosition(edit_->heldTo(), QTextCursor::KeepAnchor);
+    return held;
+}
+
 int QtTextBox::selStart() const
 {
-    return toOffset(edit_->textCursor().selectionStart());
+    return toOffset(selection().selectionStart());
 }
 
 int QtTextBox::selLength() const
 {
-    const QTextCursor cursor = edit_->textCursor();
+    const QTextCursor cursor = selection();
     return toOffset(cursor.selectionEnd()) - toOffset(cursor.selectionStart());
 }
 
 QString QtTextBox::selectedText() const
 {
-    return withCrLf(edit_->textCursor().selectedText());
+    return withCrLf(selection().selectedText());
 }
 
 void QtTextBox::setSelection(int start, int length)
@@ -149,10 +172,36 @@ void QtTextBox::setSelection(int start, int length)
     const int total = this->length();
     const int first = std::clamp(start, 0, total);
     const int last = std::clamp(first + std::max(length, 0), first, total);
+    if (edit_->holdsSelections() && last > first) {
+        edit_->holdSelection(toPosition(first), toPosition(last));
+        return;
+    }
+    edit_->dropHeldSelection();
     QTextCursor cursor(document());
     cursor.setPosition(toPosition(first));
     cursor.setPosition(toPosition(last), QTextCursor::KeepAnchor);
     edit_->setTextCursor(cursor);
+}
+
+void QtTextBox::setHoldsSelections(bool on)
+{
+    edit_->setHoldsSelections(on);
+}
+
+bool QtTextBox::showHeldSelection(bool mark)
+{
+    if (!edit_->hasHeldSelection())
+        return false;
+    const int from = toOffset(edit_->heldFrom());
+    const int to = toOffset(edit_->heldTo());
+    if (edit_->textCursor().position() != edit_->heldFrom() || edit_->textCursor().hasSelection()) {
+        QTextCursor caret(document());
+        caret.setPosition(edit_->heldFrom());
+        edit_->setTextCursor(caret);
+    }
+    if (mark)
+        setHighlight(from, to - from);
+    return true;
 }
 
 void QtTextBox::setFocus()
@@ -201,10 +250,14 @@ void QtTextBox::setPasteHook(PasteHook hook)
 
 bool QtTextBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == edit_ && event->type() == QEvent::KeyPress && hook_) {
+    if (watched == edit_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (hook_(key->key(), int(key->modifiers())))
+        if (hook_ && hook_(key->key(), int(key->modifiers())))
             return true;
+        if (!isModifierKey(key->key()) && !isPlainStep(*key))
+            edit_->dropHeldSelection(); // a held span goes with any key but the step from it
+    } else if (watched == edit_->viewport() && event->type() == QEvent::MouseButtonPress) {
+        edit_->dropHeldSelection();
     }
     return QObject::eventFilter(watched, event);
 }

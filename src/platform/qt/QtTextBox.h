@@ -3,6 +3,7 @@
 #include "platform/TextBox.h"
 
 #include <QObject>
+#include <QTextCursor>
 
 class MainTextEdit;
 class QTextDocument;
@@ -32,6 +33,13 @@ public:
     void setKeyDownHook(KeyDownHook hook) override;
     void setPasteHook(PasteHook hook) override;
 
+    // Beside a screen reader (on) a span the program selects is held, not selected (see
+    // MainTextEdit::holdSelection).
+    void setHoldsSelections(bool on);
+    // A held span's command is done: the caret goes to the span's start and, with mark,
+    // the reading mark shows the span. False when no span is held.
+    bool showHeldSelection(bool mark);
+
     // The program's offset (CR LF) of an editor position, and back. An offset
     // between the CR and the LF of a line break falls on the line's end.
     int toOffset(int position) const;
@@ -42,6 +50,7 @@ protected:
 
 private:
     QTextDocument* document() const;
+    QTextCursor selection() const;
 
     MainTextEdit* edit_;
     KeyDownHook hook_;

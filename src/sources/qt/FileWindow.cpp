@@ -92,7 +92,7 @@ void FileWindow::buildLists()
     connect(dir1_, &QListWidget::currentRowChanged, this, [this](int row) { takeFolder(row); });
     connect(list1_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (const QListWidgetItem* item = list1_->item(row))
-            SendClipF(ctx_, item->text());
+            sayEntry(item->text());
     });
     connect(dir1_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { showFolder(pathOf(item)); });
     connect(list1_, &QListWidget::itemDoubleClicked, this, [this] { List1_DblClick(); });
@@ -251,8 +251,20 @@ bool FileWindow::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+// The entry the selection reaches. A screen reader reads it itself as the selection moves:
+// beside one it is not said a second time.
+void FileWindow::sayEntry(const QString& text)
+{
+    if (!ctx_.state.screenReader)
+        SendClipF(ctx_, text);
+}
+
+// Beside a screen reader the list that gets the focus is read by the screen reader, with
+// its selected entry, and said no second time.
 void FileWindow::gotFocus(QObject* list)
 {
+    if (ctx_.state.screenReader)
+        return;
     if (list == list1_) {
         const QListWidgetItem* item = list1_->currentItem();
         SendClipF(ctx_, fileListFocusText(item ? item->text() : QString()));
@@ -286,7 +298,7 @@ bool FileWindow::List1_KeyDown(int key)
     } else if (key == Qt::Key_Down) {
         if (row + 1 < count) {
             select(list1_, row + 1);
-            SendClipF(ctx_, list1_->item(row + 1)->text());
+            sayEntry(list1_->item(row + 1)->text());
         } else {
             SendClipF(ctx_, QStringLiteral(u"最後です"));
         }
@@ -295,7 +307,7 @@ bool FileWindow::List1_KeyDown(int key)
             SendClipF(ctx_, QStringLiteral(u"ありません"));
         } else if (row >= 1) {
             select(list1_, row - 1);
-            SendClipF(ctx_, list1_->item(row - 1)->text());
+            sayEntry(list1_->item(row - 1)->text());
         } else {
             SendClipF(ctx_, QStringLiteral(u"先頭です"));
         }
@@ -345,11 +357,11 @@ bool FileWindow::Drive1_KeyDown(int key)
     } else if (key == Qt::Key_Down && count > 0) {
         const int next = std::min(row + 1, count - 1);
         select(drive1_, next);
-        SendClipF(ctx_, driveAnnouncement(drives_.at(next).name));
+        sayEntry(driveAnnouncement(drives_.at(next).name));
     } else if (key == Qt::Key_Up) {
         if (row >= 1) {
             select(drive1_, row - 1);
-            SendClipF(ctx_, driveAnnouncement(drives_.at(row - 1).name));
+            sayEntry(driveAnnouncement(drives_.at(row - 1).name));
         }
     } else {
         return false;

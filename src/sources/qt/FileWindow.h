@@ -14,6 +14,9 @@ class QListWidget;
 // keyboard and ear: a drive list, a folder list and the list of text files in the
 // chosen folder. Each key and each list that gets the focus is announced (through
 // the clipboard for a screen reader, by the character, or not, as "mesflg" says).
+// Beside a running screen reader what it reads itself (the lists, their entries) is not
+// said again, and the rest (folders and their file counts, the ends of a list) is said
+// by the screen reader's own voice, the clipboard left alone.
 // Enter on a file opens it in blocks and returns to the main window; Esc, "戻る(&R)"
 // and the close box return without opening anything.
 class FileWindow : public QMainWindow {
@@ -52,6 +55,7 @@ private:
     bool Dir1_KeyDown(int key);
     bool Drive1_KeyDown(int key);
     void gotFocus(QObject* list);
+    void sayEntry(const QString& text);
     void List1_DblClick();
     void back();
 

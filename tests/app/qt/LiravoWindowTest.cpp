@@ -182,7 +182,9 @@ TEST_F(WindowFixture, ScreenReadersHearTheCaptions)
     window->show();
     const std::pair<const char*, const char16_t*> names[] = {
         {"hen", u"読む(Y)"}, {"OPTF1(1)", u"変換後"}, {"Frame1", u"左右矢印キーでの読み上げ"},
-        {"dainari", u">無視(Q)"}, {"textV", u"文字数"}, {"readszV", u"読み上げ文字数"}, {"mojisuV", u"設定値"}};
+        {"dainari", u">無視(Q)"}, {"textV", u"文字数"}, {"readszV", u"読み上げ文字数"},
+        // The setting's box says which setting; the arrow buttons say what they do.
+        {"mojisuV", u"設定値（1回に読む文字数）"}, {"CommandLEFT", u"前を読む"}, {"CommandRIGHT", u"次を読む"}};
     for (const auto& [name, spoken] : names) {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(window->control(QString::fromLatin1(name)));
         ASSERT_NE(iface, nullptr) << name;
@@ -229,9 +231,11 @@ TEST_F(WindowFixture, TabReachesEveryControlInReadingOrder)
         if (w == window->control(QStringLiteral("pst")))
             break;
     }
+    // The status boxes are read on the screen, not stops of the Tab key: taken by Tab, a box
+    // selected its number and a screen reader read it as a selection.
     const QStringList expected{"pst", "hen", "modosu", "slowly", "dainari", "OPTF1(0)", "OPTF1(1)",
-                               "OptionY(0)", "OptionY(1)", "OptionY(2)", "textV", "skptV", "readszV",
-                               "mojisuV", "Chushi", "Ichiji", "CommandLEFT", "CommandRIGHT", "Text1"};
+                               "OptionY(0)", "OptionY(1)", "OptionY(2)", "Chushi", "Ichiji", "CommandLEFT",
+                               "CommandRIGHT", "Text1"};
     QStringList focusable;
     for (const QString& name : order)
         if (expected.contains(name))
@@ -239,6 +243,36 @@ TEST_F(WindowFixture, TabReachesEveryControlInReadingOrder)
     EXPECT_EQ(focusable, expected);
     for (const QString& name : expected)
         EXPECT_NE(window->control(name)->focusPolicy() & Qt::TabFocus, 0) << name.toStdString();
+    for (const char* name : {"textV", "skptV", "readszV", "mojisuV"})
+        EXPECT_EQ(window->control(QString::fromLatin1(name))->focusPolicy() & Qt::TabFocus, 0) << name;
+}
+
+// A status box says what it counts (what it sends while its number stays the same is checked
+// on the accessibility bus, tests/accessibility).
+TEST_F(WindowFixture, StatusBoxesSayWhatTheyCount)
+{
+    EXPECT_EQ(window->control(QStringLiteral("textV"))->accessibleDescription(), QStringLiteral(u"テキスト全体の文字数"));
+    EXPECT_EQ(window->control(QStringLiteral("skptV"))->accessibleDescription(), QStringLiteral(u"次に読み始める位置"));
+    EXPECT_EQ(window->control(QStringLiteral("mojisuV"))->accessibleDescription(),
+              QStringLiteral(u"1回に読み上げる文字数の設定"));
+}
+
+// The characters-per-read entries are named by the number they set, not the one they show.
+TEST_F(WindowFixture, CharsPerReadEntriesAreNamedByTheNumberTheySet)
+{
+    window->show();
+    QMenu* menu = window->action(QStringLiteral("mojisuMENU"))->menu();
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
+    ASSERT_NE(face, nullptr);
+    ASSERT_EQ(face->childCount(), 6);
+    const char16_t* shown[] = {u" 500", u"1000 ", u"1500", u"2000 ", u"2500", u"3000 "};
+    const char* said[] = {"500", "1000", "2000", "3000", "4000", "5000"};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(menu->actions().at(i)->text(), QString::fromUtf16(shown[i]));
+        EXPECT_EQ(face->child(i)->text(QAccessible::Name), QString::fromLatin1(said[i]));
+        EXPECT_EQ(face->child(i)->role(), QAccessible::MenuItem);
+    }
+    window->hide();
 }
 
 } // namespace
