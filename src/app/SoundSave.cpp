@@ -139,6 +139,9 @@ QString saveEndMessage(const QString& target, bool saved, const QString& failure
 void saySaveEnd(Context& ctx, const QString& message)
 {
     AppState& s = ctx.state;
+    // Beside a screen reader the message box is said by the screen reader: one voice.
+    if (s.screenReader)
+        return;
     const QString reading = s.requestedLanguageId;
     genieSUB(ctx, QStringLiteral("ID"), numText(languageId::japanese), QStringLiteral("hozonEnd"));
     genieSUB(ctx, QStringLiteral("speak"), backslashToYen(message), QStringLiteral("hozonEnd"));

@@ -150,3 +150,12 @@ TEST(SoundSave, TheEndIsSaidWithoutTakingTheReadingsVoice)
     EXPECT_EQ(w.character.calls.filter(QStringLiteral("stop")), QStringList());
     EXPECT_EQ(s.requestedLanguageId, numText(languageId::italian));
 }
+
+// Beside a screen reader the message box is said by the screen reader alone.
+TEST(SoundSave, BesideAScreenReaderTheEndIsLeftToIt)
+{
+    FakeWorld w;
+    w.ctx.state.screenReader = true;
+    saySaveEnd(w.ctx, saveEndMessage(QStringLiteral("/home/hanako/libro.ogg"), true, QString(), QString()));
+    EXPECT_EQ(w.character.performed, QStringList());
+}
