@@ -275,7 +275,9 @@ struct EndToEndProgram : ::testing::Test {
                         ? QStringLiteral("the program ended with exit code %1").arg(liravo.exitCode())
                         : QStringLiteral("the program crashed (%1)").arg(liravo.errorString());
         } else {
-            seen += QStringLiteral("the program runs (process %1; %2)").arg(liravo.processId()).arg(stacks());
+            // The kernel's view first: gdb stops the program while it looks.
+            const QString where = whereItWaits(liravo.processId());
+            seen += QStringLiteral("the program runs (process %1; %2; %3)").arg(liravo.processId()).arg(where, stacks());
         }
         seen += QStringLiteral("; its standard output: \"%1\"; its standard error: \"%2\"")
                     .arg(QString::fromLocal8Bit(liravo.readAllStandardOutput()).trimmed(),
@@ -288,6 +290,50 @@ struct EndToEndProgram : ::testing::Test {
                                                                            windows.isEmpty() ? QStringLiteral("none") : windows.join(QStringLiteral(", ")));
         seen += QStringLiteral("; ") + screenshot();
         return seen.toStdString();
+    }
+
+    // Where a process waits, as the kernel tells it even when gdb cannot attach: its name
+    // (a child that never became the program keeps the test's), its state, each thread's
+    // kernel stack, what its descriptors lead to, its unix sockets' peers, and every other
+    // liravo on the machine with its display and runtime folder.
+    static QString whereItWaits(qint64 pid)
+    {
+        const QString proc = QStringLiteral("/proc/%1").arg(pid);
+        const auto read = [](const QString& path) {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()).trimmed() : QStringLiteral("<unreadable>");
+        };
+        QStringList lines;
+        lines << QStringLiteral("its name: ") + read(proc + QStringLiteral("/comm"))
+              << QStringLiteral("its file: ") + QFile::symLinkTarget(proc + QStringLiteral("/exe"));
+        for (const QString& line : read(proc + QStringLiteral("/status")).split(u'\n'))
+            if (line.startsWith(u"State:") || line.startsWith(u"TracerPid:") || line.startsWith(u"SigBlk:") || line.startsWith(u"SigPnd:"))
+                lines << line.simplified();
+        const QStringList tasks = QDir(proc + QStringLiteral("/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString& task : tasks) {
+            const QString dir = proc + QStringLiteral("/task/") + task;
+            lines << QStringLiteral("thread %1 \"%2\" waits in %3:\n  %4")
+                         .arg(task, read(dir + QStringLiteral("/comm")), read(dir + QStringLiteral("/wchan")),
+                              read(dir + QStringLiteral("/stack")).replace(u'\n', QStringLiteral("\n  ")));
+        }
+        const QDir fds(proc + QStringLiteral("/fd"));
+        QStringList open;
+        for (const QString& fd : fds.entryList(QDir::Files | QDir::System))
+            open << fd + QStringLiteral("->") + QFile::symLinkTarget(fds.filePath(fd));
+        lines << QStringLiteral("its descriptors: ") + open.join(u' ');
+        QProcess ss;
+        ss.start(QStringLiteral("ss"), {QStringLiteral("-xp")});
+        if (ss.waitForFinished(5000))
+            for (const QString& line : QString::fromLocal8Bit(ss.readAllStandardOutput()).split(u'\n'))
+                if (line.contains(QStringLiteral("pid=%1,").arg(pid)))
+                    lines << QStringLiteral("its socket: ") + line.simplified();
+        for (const QString& other : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs))
+            if (other != QString::number(pid) && read(QStringLiteral("/proc/") + other + QStringLiteral("/comm")) == u"liravo") {
+                QStringList env = read(QStringLiteral("/proc/") + other + QStringLiteral("/environ")).split(QChar(0));
+                env = env.filter(QRegularExpression(QStringLiteral("^(DISPLAY|XDG_RUNTIME_DIR)=")));
+                lines << QStringLiteral("another liravo: process %1, %2, %3").arg(other, read(QStringLiteral("/proc/") + other + QStringLiteral("/status")).section(u'\n', 2, 2).simplified(), env.join(u' '));
+            }
+        return lines.join(u'\n');
     }
 
     // Where each of the running program's threads is, from gdb: a program that runs
