@@ -10,6 +10,7 @@
 // enough, a test waits for what it can see: the window title, a dialog on the screen,
 // the clipboard's new text, a file the program writes.
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -24,6 +25,8 @@
 
 namespace endToEnd {
 
+// Events are handled while waiting: a program that ends is known to have ended (and its
+// output is read) only once its QProcess has handled the news.
 inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 15000)
 {
     const QDeadlineTimer deadline(timeoutMs);
@@ -31,6 +34,7 @@ inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 15
         if (deadline.hasExpired())
             return false;
         QThread::msleep(50);
+        QCoreApplication::processEvents();
     }
     return true;
 }
@@ -255,13 +259,18 @@ struct EndToEndProgram : ::testing::Test {
         liravo.setArguments(arguments);
         liravo.start();
         ASSERT_TRUE(liravo.waitForStarted(10000));
-        ASSERT_TRUE(endToEnd::waitUntil([this] {
+        // A program that ends instead of showing its window is said at once, with its output.
+        window.clear();
+        const bool ended = !endToEnd::waitUntil([this] {
+            if (liravo.state() == QProcess::NotRunning)
+                return true;
             const QStringList found = tool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"),
                                                                        QStringLiteral("^LIRAVO ver")})
                                           .out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
             window = found.value(0);
             return !window.isEmpty();
-        }, startTimeoutMs)) << "no main window after " << startTimeoutMs / 1000 << " s: " << whatWasSeen();
+        }, startTimeoutMs) || window.isEmpty();
+        ASSERT_FALSE(ended) << "no main window after " << startTimeoutMs / 1000 << " s: " << whatWasSeen();
         focusWindow();
     }
 
