@@ -40,13 +40,16 @@ inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 15
 }
 
 // An X server of our own for the test's lifetime; it picks a free display number and
-// tells it once it accepts connections.
+// tells it once it accepts connections. It never resets: an X server resets whenever its
+// last client leaves, and a program that connects meanwhile (a new start while the tools
+// that look at the screen come and go) is turned away and ends with "could not connect
+// to display".
 class VirtualDisplay {
 public:
     VirtualDisplay()
     {
         server_.setProgram(QStringLiteral("Xvfb"));
-        server_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+        server_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"), QStringLiteral("-screen"),
                               QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
                               QStringLiteral("tcp")});
         server_.start();
@@ -261,7 +264,7 @@ struct EndToEndProgram : ::testing::Test {
         ASSERT_TRUE(liravo.waitForStarted(10000));
         // A program that ends instead of showing its window is said at once, with its output.
         window.clear();
-        const bool ended = !endToEnd::waitUntil([this] {
+        const bool missing = !endToEnd::waitUntil([this] {
             if (liravo.state() == QProcess::NotRunning)
                 return true;
             const QStringList found = tool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"),
@@ -270,7 +273,7 @@ struct EndToEndProgram : ::testing::Test {
             window = found.value(0);
             return !window.isEmpty();
         }, startTimeoutMs) || window.isEmpty();
-        ASSERT_FALSE(ended) << "no main window after " << startTimeoutMs / 1000 << " s: " << whatWasSeen();
+        ASSERT_FALSE(missing) << "no main window (the limit is " << startTimeoutMs / 1000 << " s): " << whatWasSeen();
         focusWindow();
     }
 
