@@ -14,7 +14,7 @@ struct EndToEndDisplay : EndToEndProgram {
 TEST_F(EndToEndDisplay, EveryClientReachesItWhileOthersComeAndGo)
 {
     // Four at once, many times over: each leaving client may be the last one.
-    constexpr int rounds = 60;
+    constexpr int rounds = 150;
     constexpr int together = 4;
     int refused = 0;
     QString why;
