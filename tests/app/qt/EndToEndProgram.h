@@ -10,6 +10,7 @@
 // enough, a test waits for what it can see: the window title, a dialog on the screen,
 // the clipboard's new text, a file the program writes.
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -24,6 +25,8 @@
 
 namespace endToEnd {
 
+// Events are handled while waiting: a program that ends is known to have ended (and its
+// output is read) only once its QProcess has handled the news.
 inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 15000)
 {
     const QDeadlineTimer deadline(timeoutMs);
@@ -31,18 +34,22 @@ inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 15
         if (deadline.hasExpired())
             return false;
         QThread::msleep(50);
+        QCoreApplication::processEvents();
     }
     return true;
 }
 
 // An X server of our own for the test's lifetime; it picks a free display number and
-// tells it once it accepts connections.
+// tells it once it accepts connections. It never resets: an X server resets whenever its
+// last client leaves, and a program that connects meanwhile (a new start while the tools
+// that look at the screen come and go) is turned away and ends with "could not connect
+// to display".
 class VirtualDisplay {
 public:
     VirtualDisplay()
     {
         server_.setProgram(QStringLiteral("Xvfb"));
-        server_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+        server_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"), QStringLiteral("-screen"),
                               QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
                               QStringLiteral("tcp")});
         server_.start();
@@ -255,13 +262,18 @@ struct EndToEndProgram : ::testing::Test {
         liravo.setArguments(arguments);
         liravo.start();
         ASSERT_TRUE(liravo.waitForStarted(10000));
-        ASSERT_TRUE(endToEnd::waitUntil([this] {
+        // A program that ends instead of showing its window is said at once, with its output.
+        window.clear();
+        const bool missing = !endToEnd::waitUntil([this] {
+            if (liravo.state() == QProcess::NotRunning)
+                return true;
             const QStringList found = tool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"),
                                                                        QStringLiteral("^LIRAVO ver")})
                                           .out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
             window = found.value(0);
             return !window.isEmpty();
-        }, startTimeoutMs)) << "no main window after " << startTimeoutMs / 1000 << " s: " << whatWasSeen();
+        }, startTimeoutMs) || window.isEmpty();
+        ASSERT_FALSE(missing) << "no main window (the limit is " << startTimeoutMs / 1000 << " s): " << whatWasSeen();
         focusWindow();
     }
 
@@ -275,7 +287,9 @@ struct EndToEndProgram : ::testing::Test {
                         ? QStringLiteral("the program ended with exit code %1").arg(liravo.exitCode())
                         : QStringLiteral("the program crashed (%1)").arg(liravo.errorString());
         } else {
-            seen += QStringLiteral("the program runs (process %1; %2)").arg(liravo.processId()).arg(stacks());
+            // The kernel's view first: gdb stops the program while it looks.
+            const QString where = whereItWaits(liravo.processId());
+            seen += QStringLiteral("the program runs (process %1; %2; %3)").arg(liravo.processId()).arg(where, stacks());
         }
         seen += QStringLiteral("; its standard output: \"%1\"; its standard error: \"%2\"")
                     .arg(QString::fromLocal8Bit(liravo.readAllStandardOutput()).trimmed(),
@@ -288,6 +302,50 @@ struct EndToEndProgram : ::testing::Test {
                                                                            windows.isEmpty() ? QStringLiteral("none") : windows.join(QStringLiteral(", ")));
         seen += QStringLiteral("; ") + screenshot();
         return seen.toStdString();
+    }
+
+    // Where a process waits, as the kernel tells it even when gdb cannot attach: its name
+    // (a child that never became the program keeps the test's), its state, each thread's
+    // kernel stack, what its descriptors lead to, its unix sockets' peers, and every other
+    // liravo on the machine with its display and runtime folder.
+    static QString whereItWaits(qint64 pid)
+    {
+        const QString proc = QStringLiteral("/proc/%1").arg(pid);
+        const auto read = [](const QString& path) {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()).trimmed() : QStringLiteral("<unreadable>");
+        };
+        QStringList lines;
+        lines << QStringLiteral("its name: ") + read(proc + QStringLiteral("/comm"))
+              << QStringLiteral("its file: ") + QFile::symLinkTarget(proc + QStringLiteral("/exe"));
+        for (const QString& line : read(proc + QStringLiteral("/status")).split(u'\n'))
+            if (line.startsWith(u"State:") || line.startsWith(u"TracerPid:") || line.startsWith(u"SigBlk:") || line.startsWith(u"SigPnd:"))
+                lines << line.simplified();
+        const QStringList tasks = QDir(proc + QStringLiteral("/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString& task : tasks) {
+            const QString dir = proc + QStringLiteral("/task/") + task;
+            lines << QStringLiteral("thread %1 \"%2\" waits in %3:\n  %4")
+                         .arg(task, read(dir + QStringLiteral("/comm")), read(dir + QStringLiteral("/wchan")),
+                              read(dir + QStringLiteral("/stack")).replace(u'\n', QStringLiteral("\n  ")));
+        }
+        const QDir fds(proc + QStringLiteral("/fd"));
+        QStringList open;
+        for (const QString& fd : fds.entryList(QDir::Files | QDir::System))
+            open << fd + QStringLiteral("->") + QFile::symLinkTarget(fds.filePath(fd));
+        lines << QStringLiteral("its descriptors: ") + open.join(u' ');
+        QProcess ss;
+        ss.start(QStringLiteral("ss"), {QStringLiteral("-xp")});
+        if (ss.waitForFinished(5000))
+            for (const QString& line : QString::fromLocal8Bit(ss.readAllStandardOutput()).split(u'\n'))
+                if (line.contains(QStringLiteral("pid=%1,").arg(pid)))
+                    lines << QStringLiteral("its socket: ") + line.simplified();
+        for (const QString& other : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs))
+            if (other != QString::number(pid) && read(QStringLiteral("/proc/") + other + QStringLiteral("/comm")) == u"liravo") {
+                QStringList env = read(QStringLiteral("/proc/") + other + QStringLiteral("/environ")).split(QChar(0));
+                env = env.filter(QRegularExpression(QStringLiteral("^(DISPLAY|XDG_RUNTIME_DIR)=")));
+                lines << QStringLiteral("another liravo: process %1, %2, %3").arg(other, read(QStringLiteral("/proc/") + other + QStringLiteral("/status")).section(u'\n', 2, 2).simplified(), env.join(u' '));
+            }
+        return lines.join(u'\n');
     }
 
     // Where each of the running program's threads is, from gdb: a program that runs
