@@ -119,7 +119,10 @@ manuals() {
   for p in "${programs[@]}"; do
     page="$root/share/man/man1/$p.1.gz"
     [ -f "$page" ] || fail "no manual page for $p"
-    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null) || true
+    # groff breaks lines at blanks only, so a Japanese sentence longer than the line
+    # draws "can't break line" and "cannot adjust line": the page still reads whole.
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null \
+               | grep -v -e "can't break line" -e "cannot adjust line") || true
     [ -z "$warnings" ] || fail "man warns about $p.1: $warnings"
     text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$page" 2>/dev/null | sed 's/.\x08//g')
     grep -q "^ *$p - " <<<"$text" || fail "$p.1 has no NAME line for $p"

@@ -10,19 +10,12 @@ namespace {
 using endToEnd::waitUntil;
 
 struct EndToEndSettings : EndToEndProgram {
-    // The box "設定値": the first box holding a number before the text box in the tab
-    // order. The buttons in between copy nothing, so each look waits a short while only.
-    QString charsPerReadBox()
+    // The characters read at a time, as the settings report "設定状況" gives them (the
+    // box "設定値" beside it is no longer a Tab stop that a key could reach).
+    QString charsPerRead()
     {
-        focusTextBox();
-        const QRegularExpression number(QStringLiteral("^ [0-9]+$"));
-        for (int step = 0; step < 8; ++step) {
-            keys({QStringLiteral("shift+Tab")});
-            const QString text = copyFocusedText(1500);
-            if (number.match(text).hasMatch())
-                return text;
-        }
-        return {};
+        const QRegularExpression line(QStringLiteral(u"\n読み上げ文字数：( [0-9]+)\n"));
+        return line.match(settingsReport()).captured(1);
     }
 
     // The guide's last entry "設定状況", copied from the text box.
@@ -47,7 +40,7 @@ TEST_F(EndToEndSettings, LanguageAndCharsPerReadSurviveARestartAndTheResetToo)
         << title().toStdString();
     keys({QStringLiteral("alt+l"), QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("Down"),
           QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
-    EXPECT_EQ(charsPerReadBox(), QStringLiteral(" 3000"));
+    EXPECT_EQ(charsPerRead(), QStringLiteral(" 3000"));
     ASSERT_NO_FATAL_FAILURE(end());
     const QByteArray chosen = QStringLiteral(u"[LIRAVO]\naudio=none\n言語= 2\n文字数= 3000\n").toUtf8();
     EXPECT_EQ(settingsFile(), chosen);
@@ -55,7 +48,7 @@ TEST_F(EndToEndSettings, LanguageAndCharsPerReadSurviveARestartAndTheResetToo)
     // Second run: both are back; the report says so. Then the reset, agreed to with Return.
     ASSERT_NO_FATAL_FAILURE(start());
     EXPECT_EQ(title(), QStringLiteral(u"LIRAVO ver.6.31  (エスペラント語) "));
-    EXPECT_EQ(charsPerReadBox(), QStringLiteral(" 3000"));
+    EXPECT_EQ(charsPerRead(), QStringLiteral(" 3000"));
     const QString report = settingsReport();
     EXPECT_TRUE(report.contains(QStringLiteral(u"\n対象言語：エスペラント語\n"))) << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral(u"\n読み上げ文字数： 3000\n"))) << report.toStdString();
@@ -74,7 +67,7 @@ TEST_F(EndToEndSettings, LanguageAndCharsPerReadSurviveARestartAndTheResetToo)
     // Third run: the reset's values are in force, and the file stays as it was.
     ASSERT_NO_FATAL_FAILURE(start());
     EXPECT_EQ(title(), QStringLiteral(u"LIRAVO ver.6.31  (日本語･ｴｽﾍﾟﾗﾝﾄ) "));
-    EXPECT_EQ(charsPerReadBox(), QStringLiteral(" 2000"));
+    EXPECT_EQ(charsPerRead(), QStringLiteral(" 2000"));
     const QString afterReset = settingsReport();
     for (const char16_t* line : {u"外国語速度： 80", u"外国語ピッチ： 150", u"日本語速度： 130", u"日本語ピッチ：標準",
                                  u"読み上げ終了メッセージ：なし"})
