@@ -298,8 +298,8 @@ pa_stream* PulseSink::newStream(int sampleRate)
 {
     if (!context_ || pa_context_get_state(context_) != PA_CONTEXT_READY)
         return nullptr;
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, uint32_t(sampleRate), 1};
-    pa_stream* stream = pa_stream_new(context_, "speech", &spec, nullptr);
+    const pa_sample_spec sampleFormat{PA_SAMPLE_S16LE, uint32_t(sampleRate), 1};
+    pa_stream* stream = pa_stream_new(context_, "speech", &sampleFormat, nullptr);
     if (!stream)
         return nullptr;
     pa_buffer_attr attr;
